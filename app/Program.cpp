@@ -1,0 +1,50 @@
+#include "app/Program.h"
+
+#include "app/main.h"
+#include "platform/Instance.h"
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <csignal>
+
+namespace {
+const QString kInstanceName = "ROTAP321Z";
+NamedMarker InstanceMap;
+}
+
+bool AlreadyRunning()
+{
+    return NamedMarker::Exists(kInstanceName);
+}
+
+bool CreateInstanceMap()
+{
+    return InstanceMap.Create(kInstanceName);
+}
+
+void CloseInstanceMap()
+{
+    InstanceMap.Close();
+}
+
+int RunProgram(int& argc, char** argv)
+{
+    // A write past the file size limit then fails as "Disk full" instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QApplication app(argc, argv);
+    if (AlreadyRunning()) {
+        MessageBox(nullptr, "Rotapass 97 is already running.", "");
+        return 0;
+    }
+    CreateInstanceMap();
+    try {
+        QApplication::setApplicationName("Rotapass 97");
+        TMainWin MainWin;
+        MainWin.show();
+        QApplication::exec();
+        CloseInstanceMap();
+    } catch (...) {
+        CloseInstanceMap();
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "platform/Ansi.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+constexpr const char* kCodePage = "windows-1252";
+constexpr auto kFlags = QStringConverter::Flag::Stateless;
+
+// Opening a converter is costly next to converting one short name.
+QStringDecoder& Decoder()
+{
+    static QStringDecoder decoder(kCodePage, kFlags);
+    return decoder;
+}
+}
+
+QString FromAnsi(std::string_view bytes)
+{
+    return Decoder()(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+std::string ToAnsi(const QString& text)
+{
+    QStringEncoder encode(kCodePage, kFlags);
+    const QByteArray bytes = encode(text);
+    return bytes.toStdString();
+}
+
+bool IsAnsi(const QString& text)
+{
+    QStringEncoder encode(kCodePage, kFlags);
+    const QByteArray bytes = encode(text);
+    return !encode.hasError();
+}
+
+QValidator::State AnsiValidator::validate(QString& input, int&) const
+{
+    return IsAnsi(input) ? Acceptable : Invalid;
+}

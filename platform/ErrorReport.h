@@ -1,0 +1,41 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+
+class QWidget;
+
+// An input/output error of a file that is already open, by its error code.
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(int code);
+    int ErrorCode;
+};
+
+QString IoErrorText(int code);
+int IoErrorCode(int errnum);
+
+// Runs one event handler; whatever it throws ends the handler and is shown
+// by the standard error report, so no exception reaches the event loop.
+template <class F>
+void Guarded(QWidget* owner, F&& handler) noexcept;
+
+void ReportException(QWidget* owner) noexcept;
+
+template <class F>
+void Guarded(QWidget* owner, F&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        ReportException(owner);
+    }
+}
+
+// Connects a signal to a handler that runs under Guarded.
+template <class Sender, class Signal, class Receiver>
+void ConnectGuarded(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)())
+{
+    QObject::connect(sender, signal, receiver,
+                     [receiver, handler] { Guarded(receiver, [&] { (receiver->*handler)(); }); });
+}

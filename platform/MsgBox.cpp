@@ -1,0 +1,42 @@
+#include "platform/MsgBox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+int preAnswer = 0;
+}
+
+namespace MsgBoxTesting {
+void AnswerWith(int answer) { preAnswer = answer; }
+void Stop() { preAnswer = 0; Log().clear(); }
+QStringList& Log()
+{
+    static QStringList log;
+    return log;
+}
+}
+
+static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& caption,
+                MsgButtons buttons)
+{
+    if (preAnswer != 0) {
+        MsgBoxTesting::Log() << caption + "|" + text;
+        return preAnswer;
+    }
+    QMessageBox box(icon, caption, text,
+                    buttons == MB_YESNO ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    if (buttons == MB_YESNO) box.setDefaultButton(QMessageBox::Yes);
+    const int r = box.exec();
+    return r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDOK;
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons)
+{
+    return Show(owner, QMessageBox::NoIcon, text, caption, buttons);
+}
+
+void ShowErrorReport(QWidget* owner, const QString& text)
+{
+    Show(owner, QMessageBox::Critical, text + ".", QCoreApplication::applicationName(), MB_OK);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <string>
+
+// Profile (INI) files named without a directory live in the user's
+// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset.
+QString ProfilePath(const QString& fileName);
+
+// The key's value, or defaultText when the file, section or key is missing;
+// at most size - 1 characters. Section and key match case-insensitively.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultText, int size, const QString& fileName);
+
+// Creates file and section as needed and sets this one key; every other
+// section, key and comment stays. Returns false when the file cannot be written.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const QString& fileName);

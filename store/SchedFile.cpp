@@ -1,0 +1,112 @@
+#include "store/SchedFile.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+#include "store/Common.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace {
+constexpr qint64 kRecSize = sizeof(TSchedRec);
+
+void CopyRecords(RecordFile& src, RecordFile& dst, qint64 from, qint64 to)
+{
+    TSchedRec rec;
+    if (from < to) src.Seek(from);
+    for (qint64 i = from; i < to; ++i) {
+        src.Read(&rec);
+        dst.Write(&rec);
+    }
+}
+
+// The new file replaces the old one in one step: a failure or a crash before
+// this point leaves the old file whole.
+void Commit(QSaveFile& out)
+{
+    errno = 0;
+    if (!out.commit()) throw EInOutError(errno ? IoErrorCode(errno) : 101);
+}
+}
+
+namespace SchedFile {
+
+QString Path()
+{
+    return AppDir + "/ROTASCHD.DAT";
+}
+
+void LoadList(std::vector<std::string>& names)
+{
+    QFile file(Path());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    RecordFile in(file, kRecSize);
+    TSchedRec rec;
+    while (!file.atEnd()) {
+        in.Read(&rec);
+        names.push_back(rec.SchedName.Str());
+    }
+}
+
+void LoadARec(int recNo, TSchedRec& rec)
+{
+    QFile file(Path());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    RecordFile in(file, kRecSize);
+    TSchedRec read;
+    in.Seek(recNo);
+    in.Read(&read);
+    rec = read;
+}
+
+void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
+{
+    const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
+    QFile old(Path());
+    const bool exists = old.open(QIODevice::ReadWrite);
+    RecordFile src(old, kRecSize);
+    const qint64 count = exists ? src.Size() : 0;
+    if (recNo != -1 && (!exists || recNo < 0 || recNo >= count)) {
+        MessageBox(owner, failure, "File Error");
+        return;
+    }
+    QSaveFile out(Path());
+    if (!out.open(QIODevice::WriteOnly)) {
+        MessageBox(owner, failure, "File Error");
+        return;
+    }
+    RecordFile dst(out, kRecSize);
+    if (recNo == -1) {
+        // A short tail left by damage is dropped: the new record takes its place.
+        CopyRecords(src, dst, 0, count);
+        dst.Write(&rec);
+    } else {
+        CopyRecords(src, dst, 0, recNo);
+        dst.Write(&rec);
+        CopyRecords(src, dst, recNo + 1, count);
+        old.seek(count * kRecSize);
+        const QByteArray tail = old.readAll();
+        if (out.write(tail) != tail.size()) throw EInOutError(101);
+    }
+    Commit(out);
+}
+
+void DeleteARec(int recNo)
+{
+    QFile old(Path());
+    if (!old.open(QIODevice::ReadWrite)) return;
+    RecordFile src(old, kRecSize);
+    const qint64 count = src.Size();
+    if (recNo < 0 || recNo >= count) return;
+    QSaveFile out(Path());
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
+    RecordFile dst(out, kRecSize);
+    CopyRecords(src, dst, 0, recNo);
+    CopyRecords(src, dst, recNo + 1, count);
+    Commit(out);
+}
+
+}
