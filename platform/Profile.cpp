@@ -71,6 +71,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
+    // Unbuffered, so that a partial write is seen before the commit.
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
         && file.commit();
 }

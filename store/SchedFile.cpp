@@ -11,6 +11,8 @@
 
 namespace {
 constexpr qint64 kRecSize = sizeof(TSchedRec);
+// Buffered writes can lose a failed partial write; unbuffered ones report it.
+constexpr QIODevice::OpenMode kNewFile = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
 void CopyRecords(RecordFile& src, RecordFile& dst, qint64 from, qint64 to)
 {
@@ -65,7 +67,7 @@ void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
 {
     const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
     QFile old(Path());
-    const bool exists = old.open(QIODevice::ReadWrite);
+    const bool exists = old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     RecordFile src(old, kRecSize);
     const qint64 count = exists ? src.Size() : 0;
     if (recNo != -1 && (!exists || recNo < 0 || recNo >= count)) {
@@ -73,7 +75,7 @@ void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
         return;
     }
     QSaveFile out(Path());
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(kNewFile)) {
         MessageBox(owner, failure, "File Error");
         return;
     }
@@ -96,13 +98,13 @@ void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
 void DeleteARec(int recNo)
 {
     QFile old(Path());
-    if (!old.open(QIODevice::ReadWrite)) return;
+    if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return;
     RecordFile src(old, kRecSize);
     const qint64 count = src.Size();
     if (recNo < 0 || recNo >= count) return;
     QSaveFile out(Path());
     errno = 0;
-    if (!out.open(QIODevice::WriteOnly)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
+    if (!out.open(kNewFile)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
     RecordFile dst(out, kRecSize);
     CopyRecords(src, dst, 0, recNo);
     CopyRecords(src, dst, recNo + 1, count);

@@ -1,0 +1,164 @@
+#include "store/Common.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCommon : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+
+    QString ProfileText()
+    {
+        QFile f(config.path() + "/ROTAPASS.INI");
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    void WriteProfile(const QByteArray& text)
+    {
+        QFile f(config.path() + "/ROTAPASS.INI");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
+    void init()
+    {
+        QFile::remove(config.path() + "/ROTAPASS.INI");
+        Settings = std::make_unique<TSettings>();
+    }
+
+    void numberRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("7") << "7" << 7;
+        QTest::newRow("blank 7") << " 7" << 7;
+        QTest::newRow("-1") << "-1" << -1;
+        QTest::newRow("+5") << "+5" << 5;
+        QTest::newRow("$1F") << "$1F" << 31;
+        QTest::newRow("$ff lower") << "$ff" << 255;
+        QTest::newRow("eight F") << "$FFFFFFFF" << -1;
+        QTest::newRow("12abc") << "12abc" << 12;
+        QTest::newRow("-3x") << "-3x" << 3;
+        QTest::newRow("2x") << "2x" << 2;
+        QTest::newRow("abc") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("blanks") << "   " << 0;
+        QTest::newRow("sign only") << "-" << 0;
+        QTest::newRow("dollar only") << "$" << 0;
+        QTest::newRow("sign dollar") << "-$1" << 0;
+        QTest::newRow("trailing blank") << "-7 " << 7;
+        QTest::newRow("int min") << "-2147483648" << INT_MIN;
+        QTest::newRow("int max") << "2147483647" << INT_MAX;
+        QTest::newRow("too large stops") << "2147483648" << 214748364;
+        QTest::newRow("nine hex digits stop") << "$1FFFFFFFF" << 0x1FFFFFFF;
+    }
+    void numberRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(TextToInt(text.toStdString()), value);
+    }
+
+    void formatNumSep_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("480") << 1 << 0 << 480.0 << "480";
+        QTest::newRow("999") << 1 << 0 << 999.0 << "999";
+        QTest::newRow("1000") << 1 << 0 << 1000.0 << "1,000";
+        QTest::newRow("-123") << 1 << 0 << -123.0 << "-123";
+        QTest::newRow("-4500") << 1 << 0 << -4500.0 << "-4,500";
+        QTest::newRow("-123456") << 1 << 0 << -123456.0 << "-123,456";
+        QTest::newRow("1234567") << 1 << 0 << 1234567.0 << "1,234,567";
+        QTest::newRow("0") << 1 << 0 << 0.0 << "0";
+        QTest::newRow("padded") << 7 << 0 << 1000.0 << "  1,000";
+        QTest::newRow("decimals") << 1 << 2 << 1234.5 << "1,234.50";
+    }
+    void formatNumSep()
+    {
+        QFETCH(int, width);
+        QFETCH(int, decimals);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(FormatNumSep(uint8_t(width), uint8_t(decimals), value)), text);
+    }
+
+    void textRoutines()
+    {
+        QCOMPARE(FormatNum(1, 0, -7), "-7");
+        QCOMPARE(FormatNum(5, 0, 42), "   42");
+        QCOMPARE(FormatNum(1, 2, 3.5), "3.50");
+        QCOMPARE(TrimBlanks("   A  "), "A");
+        QCOMPARE(TrimBlanks(""), "");
+        QCOMPARE(TrimBlanks("   "), "");
+        QCOMPARE(TrimBlanks("\tA B "), "\tA B");
+        QCOMPARE(PadLeft("ab", 4), "  ab");
+        QCOMPARE(PadLeft("abcde", 4), "abcde");
+        QCOMPARE(UpperCopy("yes", 255), "YES");
+        QCOMPARE(UpperCopy("ab\xE9z", 255), "AB\xE9Z");
+        QCOMPARE(UpperCopy("abcdef", 3), "ABC");
+        QVERIFY(IsYes("YES"));
+        QVERIFY(!IsYes("Yes"));
+        QVERIFY(!IsYes("YES "));
+        QCOMPARE(YesNoText(true), "Yes");
+        QCOMPARE(YesNoText(false), "No");
+    }
+
+    void readSettings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("currency");
+        QTest::addColumn<int>("numeric");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("no file: defaults") << QByteArray() << 1 << 1 << 0 << true << false;
+        QTest::newRow("all keys")
+            << QByteArray("[Misc]\nCurrency Format=4\nNumeric Format=-2\nLast Schedule=3\nUse Sound=No\nHide It=Yes\n")
+            << 4 << -2 << 3 << false << true;
+        QTest::newRow("yes, Y and YES") << QByteArray("[Misc]\nUse Sound=Y\nHide It=YES\n") << 1 << 1 << 0 << false << true;
+        QTest::newRow("lower-case yes") << QByteArray("[Misc]\nUse Sound=yes\n") << 1 << 1 << 0 << true << false;
+        QTest::newRow("-1 and 2x") << QByteArray("[Misc]\nLast Schedule=-1\nCurrency Format=2x\n") << 2 << 1 << -1 << true << false;
+        QTest::newRow("fifteen digits cut to fourteen")
+            << QByteArray("[Misc]\nLast Schedule=000000000000012\n") << 1 << 1 << 1 << true << false;
+        QTest::newRow("names in any case") << QByteArray("[MISC]\nlast schedule=5\n") << 1 << 1 << 5 << true << false;
+        QTest::newRow("other section only") << QByteArray("[Other]\nLast Schedule=5\n") << 1 << 1 << 0 << true << false;
+    }
+    void readSettings()
+    {
+        QFETCH(QByteArray, file);
+        if (!file.isNull()) WriteProfile(file);
+        ReadSettings();
+        QTEST(Settings->CurrencyFormat, "currency");
+        QTEST(Settings->NumericFormat, "numeric");
+        QTEST(Settings->LastSchedule, "last");
+        QTEST(Settings->UseSound, "sound");
+        QTEST(Settings->HideIt, "hide");
+    }
+
+    void writeSettingsFromScratch()
+    {
+        ReadSettings();
+        Settings->LastSchedule = 3;
+        WriteSettings();
+        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\n");
+    }
+
+    void writeSettingsKeepsOtherKeys()
+    {
+        WriteProfile("; mine\n[Misc]\nExtra=1\nHide It=Yes\n[Other]\nKey=Value\n");
+        ReadSettings();
+        Settings->LastSchedule = -5;
+        WriteSettings();
+        const QString text = ProfileText();
+        QVERIFY2(text.contains("; mine") && text.contains("Extra=1") && text.contains("[Other]\nKey=Value"), qPrintable(text));
+        QVERIFY(text.contains("Hide It=Yes") && text.contains("Last Schedule=-5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "tst_common.moc"

@@ -1,0 +1,93 @@
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProfile : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    QString path() const { return config.path() + "/TEST.INI"; }
+
+    void Write(const QByteArray& text)
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    QByteArray Read()
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::string Get(const char* section, const char* key, int size = 255)
+    {
+        return GetPrivateProfileString(section, key, "dflt", size, "TEST.INI");
+    }
+
+private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
+    void init() { QFile::remove(path()); }
+
+    void location()
+    {
+        QCOMPARE(ProfilePath("ROTAPASS.INI"), config.path() + "/ROTAPASS.INI");
+        qputenv("XDG_CONFIG_HOME", "relative/dir");
+        QCOMPARE(ProfilePath("ROTAPASS.INI"), QDir::homePath() + "/.config/ROTAPASS.INI");
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(ProfilePath("ROTAPASS.INI"), QDir::homePath() + "/.config/ROTAPASS.INI");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
+    void readsValuesAndDefaults()
+    {
+        QCOMPARE(Get("Misc", "Key"), "dflt");
+        Write("[Misc]\nKey = some value \nEmpty=\n[misc2]\nOther=1\n");
+        QCOMPARE(Get("Misc", "Key"), "some value");
+        QCOMPARE(Get("MISC", "key"), "some value");
+        QCOMPARE(Get("Misc", "Empty"), "");
+        QCOMPARE(Get("Misc", "Missing"), "dflt");
+        QCOMPARE(Get("Nowhere", "Key"), "dflt");
+        QCOMPARE(Get("Misc", "Key", 5), "some");
+        QCOMPARE(Get("Misc", "Missing", 3), "df");
+    }
+
+    void writeKeepsEverythingElse()
+    {
+        Write("; first comment\n[Other]\nFoo=bar\n\n; about misc\n[misc]\n; about the key\n"
+              "last schedule=7\nZed=1\n; closing comment\n");
+        QVERIFY(WritePrivateProfileString("Misc", "Last Schedule", "3", "TEST.INI"));
+        QVERIFY(WritePrivateProfileString("Misc", "Use Sound", "Yes", "TEST.INI"));
+        QVERIFY(WritePrivateProfileString("New", "A B", "x y", "TEST.INI"));
+        const QByteArray text = Read();
+        for (const char* kept : {"; first comment", "[Other]\nFoo=bar", "; about misc", "; about the key",
+                                 "last schedule=3\nZed=1\nUse Sound=Yes", "[New]\nA B=x y", "; closing comment"})
+            QVERIFY2(text.contains(kept), qPrintable("missing " + QString(kept) + " in\n" + text));
+        QCOMPARE(Get("Other", "Foo"), "bar");
+        QCOMPARE(Get("Misc", "Last Schedule"), "3");
+        // Writing again changes nothing else.
+        QVERIFY(WritePrivateProfileString("Misc", "Last Schedule", "3", "TEST.INI"));
+        QCOMPARE(Read(), text);
+    }
+
+    void writeCreatesFileAndDirectory()
+    {
+        const QString nested = config.path() + "/not/yet";
+        qputenv("XDG_CONFIG_HOME", nested.toLocal8Bit());
+        QVERIFY(WritePrivateProfileString("Misc", "Hide It", "No", "TEST.INI"));
+        QCOMPARE(GetPrivateProfileString("Misc", "Hide It", "", 15, "TEST.INI"), "No");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
+    void unwritableFileReportsFalse()
+    {
+        QVERIFY(QDir(config.path()).mkdir("TEST.INI"));
+        QVERIFY(!WritePrivateProfileString("Misc", "Key", "1", "TEST.INI"));
+        QCOMPARE(Get("Misc", "Key"), "dflt");
+        QVERIFY(QDir(config.path()).rmdir("TEST.INI"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"

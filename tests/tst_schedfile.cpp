@@ -1,0 +1,300 @@
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kRec = 2905;
+
+TSchedRec Sched(const std::string& name)
+{
+    TSchedRec r{};
+    r.SchedName.Assign(name);
+    r.RepeatCount = 1;
+    return r;
+}
+
+QByteArray Bytes(const TSchedRec& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), kRec);
+}
+
+QStringList Names()
+{
+    std::vector<std::string> names;
+    SchedFile::LoadList(names);
+    QStringList list;
+    for (const auto& n : names) list << QString::fromStdString(n);
+    return list;
+}
+
+// Limits the size of any file this process writes, as a full disk would.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+}
+
+class TestSchedFile : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QByteArray FileBytes()
+    {
+        QFile f(SchedFile::Path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteFile(const QByteArray& bytes)
+    {
+        QFile f(SchedFile::Path());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    void WriteSchedules(const QStringList& names)
+    {
+        QByteArray all;
+        for (const QString& n : names) all += Bytes(Sched(n.toStdString()));
+        WriteFile(all);
+    }
+
+private slots:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        AppDir = dir->path();
+        MsgBoxTesting::AnswerWith(IDOK);
+    }
+    void cleanup() { MsgBoxTesting::Stop(); }
+
+    void recordLayoutByteForByte()
+    {
+        TSchedRec r = Sched("Family");
+        r.RepeatCount = 0x0102;
+        r.EntryCount = 2;
+        r.Entries[0].UserName.Assign("Anna");
+        r.Entries[0].TurnMinutes = 30;
+        r.Entries[1].UserName.Assign("Ben");
+        r.Entries[1].TurnMinutes = 480;
+        SchedFile::SaveList(nullptr, r, -1);
+
+        QByteArray expected(kRec, '\0');
+        expected[0] = 6;
+        expected.replace(1, 6, "Family");
+        expected[101] = 0x02, expected[102] = 0x01;
+        expected[103] = 0x02, expected[104] = 0x00;
+        expected[105] = 4;
+        expected.replace(106, 4, "Anna");
+        expected[105 + 26] = 30;
+        expected[133] = 3;
+        expected.replace(134, 3, "Ben");
+        expected[133 + 26] = char(0xE0), expected[133 + 27] = 0x01;
+        QCOMPARE(FileBytes(), expected);
+    }
+
+    void readsHandMadeRecord()
+    {
+        QByteArray bytes(kRec, '\0');
+        bytes[0] = 100;
+        bytes.replace(1, 100, QByteArray(100, 'x'));
+        bytes[101] = char(0xFF), bytes[102] = char(0xFF);
+        bytes[103] = 1;
+        bytes[105] = 30; // a damaged length: only the 25 characters of the field count
+        bytes.replace(106, 25, QByteArray(25, 'n'));
+        bytes[105 + 26] = char(0xFF), bytes[105 + 27] = char(0xFF);
+        bytes[kRec - 1] = 'z'; // filler bytes are kept as read
+        WriteFile(bytes);
+
+        TSchedRec r{};
+        SchedFile::LoadARec(0, r);
+        QCOMPARE(r.SchedName.Str(), std::string(100, 'x'));
+        QCOMPARE(int(r.RepeatCount), 65535);
+        QCOMPARE(int(r.Entries[0].TurnMinutes), 65535);
+        QCOMPARE(r.Entries[0].UserName.Str(), std::string(25, 'n'));
+        QCOMPARE(Bytes(r), bytes);
+    }
+
+    void noFile()
+    {
+        QVERIFY(Names().isEmpty());
+        TSchedRec r = Sched("kept");
+        SchedFile::LoadARec(0, r);
+        QCOMPARE(r.SchedName.Str(), "kept");
+        SchedFile::DeleteARec(0);
+        QVERIFY(!QFile::exists(SchedFile::Path()));
+
+        SchedFile::SaveList(nullptr, Sched("A"), 0);
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"File Error|Unable to update schedule."});
+        QVERIFY(!QFile::exists(SchedFile::Path()));
+
+        SchedFile::SaveList(nullptr, Sched("A"), -1);
+        QCOMPARE(FileBytes().size(), kRec);
+        QCOMPARE(Names(), QStringList{"A"});
+    }
+
+    void emptyFile()
+    {
+        WriteFile({});
+        QVERIFY(Names().isEmpty());
+        SchedFile::SaveList(nullptr, Sched("First"), -1);
+        QCOMPARE(Names(), QStringList{"First"});
+        QCOMPARE(FileBytes().size(), kRec);
+    }
+
+    void deleteRecord_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("recNo");
+        QTest::addColumn<QStringList>("after");
+        const QStringList abc{"A", "B", "C"};
+        QTest::newRow("first") << abc << 0 << QStringList{"B", "C"};
+        QTest::newRow("middle") << abc << 1 << QStringList{"A", "C"};
+        QTest::newRow("last") << abc << 2 << QStringList{"A", "B"};
+        QTest::newRow("only") << QStringList{"A"} << 0 << QStringList{};
+        QTest::newRow("same names, by position") << QStringList{"A", "A", "B"} << 1 << QStringList{"A", "B"};
+        QTest::newRow("past the end") << abc << 3 << abc;
+        QTest::newRow("negative") << abc << -1 << abc;
+    }
+    void deleteRecord()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, recNo);
+        QFETCH(QStringList, after);
+        WriteSchedules(before);
+        SchedFile::DeleteARec(recNo);
+        QCOMPARE(Names(), after);
+        QVERIFY(QFile::exists(SchedFile::Path()));
+        QCOMPARE(FileBytes().size(), after.size() * kRec);
+    }
+
+    void overwriteKeepsTheRest()
+    {
+        WriteSchedules({"A", "B", "C"});
+        const QByteArray before = FileBytes();
+        SchedFile::SaveList(nullptr, Sched("New B"), 1);
+        const QByteArray after = FileBytes();
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(kRec), before.left(kRec));
+        QCOMPARE(after.mid(kRec, kRec), Bytes(Sched("New B")));
+        QCOMPARE(after.mid(2 * kRec), before.mid(2 * kRec));
+
+        SchedFile::SaveList(nullptr, Sched("X"), 3);
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"File Error|Unable to update schedule."});
+        QCOMPARE(FileBytes(), after);
+    }
+
+    void damagedTail()
+    {
+        WriteSchedules({"A", "B"});
+        WriteFile(FileBytes() + QByteArray(100, 'q'));
+        std::vector<std::string> names;
+        try {
+            SchedFile::LoadList(names);
+            QFAIL("the short record must be reported");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode, 100);
+            QCOMPARE(QString(e.what()), "Read beyond end of file");
+        }
+        QCOMPARE(names, (std::vector<std::string>{"A", "B"}));
+
+        TSchedRec r{};
+        SchedFile::LoadARec(1, r);
+        QCOMPARE(r.SchedName.Str(), "B");
+        TSchedRec untouched = Sched("kept");
+        QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::LoadARec(2, untouched));
+        QCOMPARE(untouched.SchedName.Str(), "kept");
+
+        const QByteArray damaged = FileBytes();
+        SchedFile::SaveList(nullptr, Sched("X"), 0);
+        QCOMPARE(FileBytes().size(), damaged.size()); // overwriting keeps the tail
+        SchedFile::SaveList(nullptr, Sched("C"), -1);
+        QCOMPARE(Names(), (QStringList{"X", "B", "C"})); // appending replaces it
+        WriteFile(FileBytes() + QByteArray(100, 'q'));
+        SchedFile::DeleteARec(2);
+        QCOMPARE(FileBytes().size(), 2 * kRec);
+    }
+
+    void failedAppendLeavesFileAsItWas()
+    {
+        WriteSchedules({"A", "B"});
+        WriteFile(FileBytes() + QByteArray(100, 'q'));
+        const QByteArray before = FileBytes();
+        try {
+            FileSizeLimit full(rlim_t(before.size() + 1000));
+            SchedFile::SaveList(nullptr, Sched("C"), -1);
+            QFAIL("a full disk must be reported");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode, 101);
+            QCOMPARE(QString(e.what()), "Disk full");
+        }
+        QCOMPARE(FileBytes(), before);
+        QVERIFY(QDir(AppDir).entryList(QDir::Files) == QStringList{"ROTASCHD.DAT"});
+    }
+
+    void failedOverwriteAndDeleteLeaveOldFile()
+    {
+        WriteSchedules({"A", "B", "C"});
+        const QByteArray before = FileBytes();
+        {
+            FileSizeLimit full(kRec);
+            QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::SaveList(nullptr, Sched("X"), 2));
+            QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::DeleteARec(2));
+        }
+        QCOMPARE(FileBytes(), before);
+    }
+
+    void createFailsWithMessage()
+    {
+        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT"));
+        SchedFile::SaveList(nullptr, Sched("A"), -1);
+        SchedFile::SaveList(nullptr, Sched("A"), 0);
+        QCOMPARE(MsgBoxTesting::Log(),
+                 (QStringList{"File Error|Unable to add schedule.", "File Error|Unable to update schedule."}));
+        QVERIFY(Names().isEmpty());
+        SchedFile::DeleteARec(0);
+    }
+
+    // However a deletion is interrupted, the file holds the old records or the new ones.
+    void killedDeletionLosesNothing()
+    {
+        QStringList many;
+        for (int i = 0; i < 3000; ++i) many << QString::number(i);
+        WriteSchedules(many);
+        const QByteArray before = FileBytes();
+        const QByteArray after = before.mid(kRec);
+        int sawOld = 0, sawNew = 0;
+        for (int delayUs = 0; delayUs < 40000 && !(sawOld && sawNew && delayUs > 20000); delayUs += 1500) {
+            WriteFile(before);
+            const pid_t child = fork();
+            if (child == 0) {
+                SchedFile::DeleteARec(0);
+                _exit(0);
+            }
+            usleep(useconds_t(delayUs));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            const QByteArray now = FileBytes();
+            QVERIFY2(now == before || now == after, qPrintable(QString("size %1 after %2 us").arg(now.size()).arg(delayUs)));
+            (now == before ? sawOld : sawNew)++;
+        }
+        QVERIFY(sawOld > 0);
+    }
+};
+
+QTEST_MAIN(TestSchedFile)
+#include "tst_schedfile.moc"
