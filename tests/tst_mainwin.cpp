@@ -1,4 +1,220 @@
+#include "app/main.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+class TestMainWin : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    std::unique_ptr<QTemporaryDir> data;
+
+    static QString IniPath() { return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/ROTAPASS.INI"; }
+    static QByteArray Ini()
+    {
+        QFile f(IniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void WriteIni(const QByteArray& text)
+    {
+        QFile f(IniPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    static void AddSchedules(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            TSchedRec r{};
+            r.SchedName.Assign("Schedule " + std::to_string(i));
+            r.RepeatCount = 1;
+            SchedFile::SaveList(nullptr, r, -1);
+        }
+    }
+    // A window as the program makes it, with its data files in a fresh folder.
+    std::unique_ptr<TMainWin> Window()
+    {
+        auto win = std::make_unique<TMainWin>();
+        AppDir = data->path();
+        return win;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QApplication::setApplicationName("Rotapass 97");
+    }
+    void init()
+    {
+        QFile::remove(IniPath());
+        data = std::make_unique<QTemporaryDir>();
+        AppDir = data->path();
+        MsgBoxTesting::AnswerWith(IDOK);
+    }
+    void cleanup()
+    {
+        MsgBoxTesting::Stop();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void startsEmptyWithoutScheduleFile()
+    {
+        auto win = Window();
+        QCOMPARE(win->windowTitle(), "Rotapass");
+        QVERIFY(win->FirstActivate);
+        QCOMPARE(ScaleFactor, 1.0);
+        QCOMPARE(AppDir, data->path());
+        win->show();
+        QCOMPARE(win->windowTitle(), "Rotapass 97");
+        QCOMPARE(win->ui.MyList->count(), 0);
+        QVERIFY(!win->ui.ActSched->isEnabled());
+        QVERIFY(win->ui.MenuSound->isChecked());
+        QVERIFY(!win->ui.MenuHide->isChecked());
+        QVERIFY(!win->MyTimer.isActive());
+        QCOMPARE(win->MyTimer.interval(), 30000);
+    }
+
+    void appDirIsTheProgramFolder()
+    {
+        TMainWin win;
+        QCOMPARE(AppDir, QCoreApplication::applicationDirPath());
+    }
+
+    void selectsLastSchedule_data()
+    {
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("in range") << QByteArray("2") << 2;
+        QTest::newRow("first") << QByteArray("0") << 0;
+        QTest::newRow("out of range") << QByteArray("3") << -1;
+        QTest::newRow("negative") << QByteArray("-1") << -1;
+        QTest::newRow("2x") << QByteArray("2x") << 2;
+    }
+    void selectsLastSchedule()
+    {
+        QFETCH(QByteArray, last);
+        QFETCH(int, selected);
+        AddSchedules(3);
+        WriteIni("[Misc]\nLast Schedule=" + last + "\n");
+        auto win = Window();
+        win->show();
+        QCOMPARE(win->ui.MyList->count(), 3);
+        QCOMPARE(win->ui.MyList->item(2)->text(), "Schedule 2");
+        QCOMPARE(win->SelectedIndex(), selected);
+        QCOMPARE(win->ui.ActSched->isEnabled(), selected != -1);
+    }
+
+    void keyboardSelectionEnablesActivate()
+    {
+        AddSchedules(2);
+        WriteIni("[Misc]\nLast Schedule=9\n");
+        auto win = Window();
+        win->show();
+        QVERIFY(!win->ui.ActSched->isEnabled());
+        win->ui.MyList->setFocus();
+        QTest::keyClick(win->ui.MyList, Qt::Key_Down);
+        QVERIFY(win->SelectedIndex() != -1);
+        QVERIFY(win->ui.ActSched->isEnabled());
+    }
+
+    void showingAgainReloadsTheList()
+    {
+        AddSchedules(1);
+        auto win = Window();
+        win->show();
+        QCOMPARE(win->SelectedIndex(), 0);
+        win->hide();
+        AddSchedules(1);
+        win->show();
+        QCOMPARE(win->ui.MyList->count(), 2);
+        QCOMPARE(win->SelectedIndex(), 0);
+    }
+
+    void damagedFileListsWholeRecordsAndReports()
+    {
+        AddSchedules(2);
+        QFile f(SchedFile::Path());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QByteArray(100, 'x'));
+        f.close();
+        auto win = Window();
+        win->show();
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Rotapass 97|Read beyond end of file."});
+        QCOMPARE(win->ui.MyList->count(), 2);
+        // The rest of the showing did not run.
+        QCOMPARE(win->windowTitle(), "Rotapass");
+    }
+
+    void exitStoresSelectionAndSettings_data()
+    {
+        QTest::addColumn<int>("select");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("index 4 selected") << 4 << QByteArray("Last Schedule=4");
+        QTest::newRow("nothing selected") << -1 << QByteArray("Last Schedule=7");
+    }
+    void exitStoresSelectionAndSettings()
+    {
+        QFETCH(int, select);
+        QFETCH(QByteArray, stored);
+        AddSchedules(5);
+        WriteIni("; kept\n[Misc]\nLast Schedule=7\n[Other]\nKey=1\n");
+        auto win = Window();
+        win->show();
+        QCOMPARE(win->SelectedIndex(), -1);
+        if (select != -1) win->ui.MyList->setCurrentRow(select);
+        win->ui.MenuExit->trigger();
+        QVERIFY(!win->isVisible());
+        QVERIFY(!Settings);
+        const QByteArray ini = Ini();
+        QVERIFY2(ini.contains("[Misc]\nLast Schedule=" + stored.mid(14) + "\nCurrency Format=1\nNumeric Format=1\n"
+                              "Use Sound=Yes\nHide It=No\n"),
+                 ini.constData());
+        QVERIFY(ini.contains("; kept") && ini.contains("[Other]\nKey=1"));
+
+        auto next = Window();
+        next->show();
+        QCOMPARE(next->SelectedIndex(), select);
+        next->close();
+    }
+
+    void optionsToggleSettingAndCheckMark()
+    {
+        auto win = Window();
+        win->show();
+        QApplication::setActiveWindow(win.get());
+        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        QVERIFY(win->ui.MenuSound->isChecked() && Settings->UseSound);
+        QTest::keyClick(win.get(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!win->ui.MenuSound->isChecked() && !Settings->UseSound);
+        QTest::keyClick(win.get(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(win->ui.MenuSound->isChecked() && Settings->UseSound);
+        QTest::keyClick(win.get(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(win->ui.MenuHide->isChecked() && Settings->HideIt);
+        QVERIFY(win->isVisible());
+        QVERIFY(Ini().isEmpty()); // only closing writes
+        win->close();
+        QVERIFY(Ini().contains("Use Sound=Yes\nHide It=Yes\n"));
+
+        auto next = Window();
+        QVERIFY(next->ui.MenuHide->isChecked());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        auto win = Window();
+        win->show();
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus && w != win->ui.Image1) continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestMainWin)
 #include "tst_mainwin.moc"

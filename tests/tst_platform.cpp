@@ -1,4 +1,241 @@
+#include "platform/Ansi.h"
+#include "platform/ErrorReport.h"
+#include "platform/Help.h"
+#include "platform/Instance.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+#include "platform/System.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+namespace {
+// A device that stores at most `room` bytes of any write.
+class ShortDevice : public QBuffer {
+public:
+    qint64 room = 0;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override { return QBuffer::writeData(data, qMin(len, room)); }
+};
+
+// Acts on the next modal box once it is up.
+template <class F>
+void OnNextModal(F&& act)
+{
+    QTimer::singleShot(0, [act] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        act(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    });
+}
+}
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::setApplicationName("Rotapass 97"); }
+    void cleanup()
+    {
+        MsgBoxTesting::Stop();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void appDirRule_data()
+    {
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("folder") << "/opt/games/rotapass" << "/opt/games";
+        QTest::newRow("root") << "/rotapass" << "";
+        QTest::newRow("no folder") << "rotapass" << "";
+    }
+    void appDirRule()
+    {
+        QFETCH(QString, exe);
+        QTEST(DirOfExe(exe), "dir");
+    }
+
+    void screenSize()
+    {
+        QVERIFY(PrimaryScreenWidth() > 0 && PrimaryScreenHeight() > 0);
+    }
+
+    void everyByteRoundTrips()
+    {
+        std::string all;
+        for (int b = 0; b < 256; ++b) all += char(b);
+        const QString text = FromAnsi(all);
+        QCOMPARE(text.size(), 256);
+        QVERIFY(IsAnsi(text));
+        QCOMPARE(ToAnsi(text), all);
+        QCOMPARE(text.at(0x80), QChar(0x20AC));
+        QCOMPARE(text.at(0xE9), QChar(0xE9));
+    }
+
+    void unencodableCharacterIsRefusedAtEntry()
+    {
+        QLineEdit edit;
+        edit.setValidator(new AnsiValidator(&edit));
+        for (const QChar c : QString::fromUtf8("B\u00e9a\u0101\u20ac\u4e2d")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&edit, &key);
+        }
+        QCOMPARE(edit.text(), QString::fromUtf8("B\u00e9a\u20ac"));
+        QCOMPARE(ToAnsi(edit.text()), "B\xE9" "a\x80");
+    }
+
+    void ioErrorTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2") << 2 << "File not found";
+        QTest::newRow("3") << 3 << "Invalid filename";
+        QTest::newRow("4") << 4 << "Too many open files";
+        QTest::newRow("5") << 5 << "File access denied";
+        QTest::newRow("100") << 100 << "Read beyond end of file";
+        QTest::newRow("101") << 101 << "Disk full";
+        QTest::newRow("106") << 106 << "Invalid numeric input";
+        QTest::newRow("other") << 103 << "I/O error 103";
+    }
+    void ioErrorTexts()
+    {
+        QFETCH(int, code);
+        QTEST(IoErrorText(code), "text");
+        QTEST(QString(EInOutError(code).what()), "text");
+    }
+
+    void recordFile()
+    {
+        QBuffer buffer;
+        buffer.setData(QByteArray("aaaabbbbcc"));
+        QVERIFY(buffer.open(QIODevice::ReadWrite));
+        RecordFile file(buffer, 4);
+        QCOMPARE(file.Size(), 2);
+        char rec[4];
+        file.Seek(1);
+        file.Read(rec);
+        QCOMPARE(QByteArray(rec, 4), "bbbb");
+        file.Seek(1);
+        file.Write("BBBB");
+        QCOMPARE(buffer.data(), "aaaaBBBBcc");
+        try {
+            file.Seek(2);
+            file.Read(rec);
+            QFAIL("short read");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode, 100);
+        }
+        QVERIFY_THROWS_EXCEPTION(EInOutError, file.Seek(-1));
+
+        ShortDevice full;
+        full.room = 3;
+        QVERIFY(full.open(QIODevice::WriteOnly));
+        RecordFile out(full, 4);
+        try {
+            out.Write("abcd");
+            QFAIL("short write");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode, 101);
+        }
+    }
+
+    void namedMarker()
+    {
+        const QString name = "ROTAP321Z-test-" + QString::number(QCoreApplication::applicationPid());
+        QVERIFY(!NamedMarker::Exists(name));
+        {
+            NamedMarker held;
+            QVERIFY(held.Create(name));
+            QVERIFY(NamedMarker::Exists(name));
+            NamedMarker second;
+            QVERIFY(!second.Create(name));
+            QVERIFY(NamedMarker::Exists(name));
+        }
+        QVERIFY(!NamedMarker::Exists(name));
+    }
+
+    void messageBoxHasNoIcon()
+    {
+        QWidget owner;
+        bool checked = false;
+        OnNextModal([&](QMessageBox* box) {
+            QVERIFY(box);
+            QCOMPARE(box->parentWidget(), &owner);
+            QCOMPARE(box->windowTitle(), "");
+            QCOMPARE(box->text(), "Rotapass 97 is already running.");
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            checked = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(MessageBox(&owner, "Rotapass 97 is already running.", ""), int(IDOK));
+        QVERIFY(checked);
+
+        OnNextModal([](QMessageBox* box) {
+            QCOMPARE(box->windowTitle(), "Delete");
+            QCOMPARE(box->buttons().size(), 2);
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(MessageBox(&owner, "Delete it?", "Delete", MB_YESNO), int(IDNO));
+    }
+
+    // A handler that throws ends there; the report shows and the loop goes on.
+    void errorReportAndGuardedHandler()
+    {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        OnNextModal([&](QMessageBox* box) {
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        bool after = false, later = false;
+        QPushButton button;
+        Guarded(&button, [&] {
+            throw EInOutError(100);
+            after = true;
+        });
+        QCOMPARE(caption, "Rotapass 97");
+        QCOMPARE(text, "Read beyond end of file.");
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(!after);
+        QTimer::singleShot(0, [&] { later = true; });
+        QTRY_VERIFY(later);
+
+        MsgBoxTesting::AnswerWith(IDOK);
+        QObject::connect(&button, &QPushButton::pressed, &button, [&] {
+            Guarded(&button, [] { throw std::runtime_error("Out of memory"); });
+        });
+        button.click();
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Rotapass 97|Out of memory."});
+    }
+
+    void help()
+    {
+        MsgBoxTesting::AnswerWith(IDOK);
+        ShowHelpContents(nullptr, "NOSUCH.HLP");
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
+        QVERIFY(!qApp->findChild<QTextBrowser*>());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+
+        QVERIFY(!FindHelpFile("ROTAPASS.HLP").isEmpty());
+        ShowHelpContents(nullptr, "ROTAPASS.HLP");
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(windows.size(), 1);
+        auto* viewer = qobject_cast<QTextBrowser*>(windows.first());
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), "Rotapass 97 Help");
+        QVERIFY(viewer->toPlainText().contains("Hidden Mode"));
+        viewer->close();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
