@@ -12,8 +12,7 @@ constexpr int kDiskFull = 101;
 
 int LastErrorOr(int fallback)
 {
-    const int code = errno ? IoErrorCode(errno) : fallback;
-    return code;
+    return errno ? IoErrorCode(errno) : fallback;
 }
 }
 
@@ -31,18 +30,18 @@ void RecordFile::Seek(qint64 recNo)
     if (!dev.seek(recNo * recSize)) throw EInOutError(LastErrorOr(kNegativeSeek));
 }
 
-void RecordFile::Read(void* record)
+void RecordFile::Read(void* records, qint64 count)
 {
     errno = 0;
-    const qint64 n = dev.read(static_cast<char*>(record), recSize);
+    const qint64 n = dev.read(static_cast<char*>(records), count * recSize);
     if (n < 0) throw EInOutError(LastErrorOr(kReadBeyondEnd));
-    if (n != recSize) throw EInOutError(kReadBeyondEnd);
+    if (n != count * recSize) throw EInOutError(kReadBeyondEnd);
 }
 
-void RecordFile::Write(const void* record)
+void RecordFile::Write(const void* records, qint64 count)
 {
     errno = 0;
-    const qint64 n = dev.write(static_cast<const char*>(record), recSize);
+    const qint64 n = dev.write(static_cast<const char*>(records), count * recSize);
     if (n < 0) throw EInOutError(LastErrorOr(kDiskFull));
-    if (n != recSize) throw EInOutError(kDiskFull);
+    if (n != count * recSize) throw EInOutError(kDiskFull);
 }

@@ -11,8 +11,8 @@ public:
 
     qint64 Size() const; // whole records
     void Seek(qint64 recNo);
-    void Read(void* record);
-    void Write(const void* record);
+    void Read(void* records, qint64 count = 1);
+    void Write(const void* records, qint64 count = 1);
 
 private:
     QIODevice& dev;

@@ -16,11 +16,13 @@ constexpr QIODevice::OpenMode kNewFile = QIODevice::WriteOnly | QIODevice::Unbuf
 
 void CopyRecords(RecordFile& src, RecordFile& dst, qint64 from, qint64 to)
 {
-    TSchedRec rec;
+    constexpr qint64 kBatch = 256;
+    std::vector<TSchedRec> batch(size_t(std::min(kBatch, std::max<qint64>(to - from, 0))));
     if (from < to) src.Seek(from);
-    for (qint64 i = from; i < to; ++i) {
-        src.Read(&rec);
-        dst.Write(&rec);
+    for (qint64 i = from; i < to; i += kBatch) {
+        const qint64 n = std::min(kBatch, to - i);
+        src.Read(batch.data(), n);
+        dst.Write(batch.data(), n);
     }
 }
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds, then starts the program ("run")
+# or runs every test headless ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
+          libxcb1-dev fonts-liberation xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build
+
+case "${1:-}" in
+  run) exec build/rotapass ;;
+  test) cd build && exec ctest --output-on-failure ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
