@@ -1,21 +1,30 @@
 #include "app/main.h"
 
+#include "app/ShowIt.h"
+#include "app/Splash.h"
 #include "platform/Ansi.h"
 #include "platform/Controls.h"
+#include "platform/Forms.h"
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/Timer.h"
 #include "store/Common.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QShowEvent>
 
 TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
 {
     ui.setupUi(this);
+    ApplyPixelFonts(this);
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
     MyTimer.setInterval(30000);
+    MyTimer.setTimerType(Qt::PreciseTimer);
     CenterOnScreen(this);
 
     ConnectGuarded(ui.MenuContents, &QAction::triggered, this, &TMainWin::MenuContentsClick);
@@ -52,6 +61,8 @@ void TMainWin::closeEvent(QCloseEvent* e)
 {
     Guarded(this, [this] { FormClose(); });
     QMainWindow::closeEvent(e);
+    // The program ends with its main window; a notice still open ends its showing with it.
+    for (TShowChange* notice : findChildren<TShowChange*>()) notice->close();
 }
 
 void TMainWin::MenuContentsClick()
@@ -81,7 +92,24 @@ void TMainWin::Button2Click()
     DoSchedules();
 }
 
-void TMainWin::ActSchedClick() {}
+void TMainWin::ActSchedClick()
+{
+    const TSchedRec running = ActiveSched;
+    LoadARec(SelectedIndex());
+    if (TurnCount() == 0) {
+        ActiveSched = running;
+        MessageBox(this, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
+        return;
+    }
+    SetTimerEnabled(MyTimer, true);
+    CurCycle = 1;
+    CurEntry = 1;
+    TickCount = 0;
+    ShowNotice("It is now the turn for " + UserName(1) + ".", "");
+    if (Closed) return;
+    PutAway();
+    SetTimerEnabled(MyTimer, true);
+}
 
 void TMainWin::FormCreate()
 {
@@ -144,7 +172,42 @@ void TMainWin::LoadARec(int RecNo)
     SchedFile::LoadARec(RecNo, ActiveSched);
 }
 
-void TMainWin::MyTimerTimer() {}
+void TMainWin::MyTimerTimer()
+{
+    ++TickCount;
+    if (TickCount / 2 < ActiveSched.Entries[CurEntry - 1].TurnMinutes) return;
+    bool endOfCycle = false;
+    SetTimerEnabled(MyTimer, false);
+    if (Settings->UseSound) {
+        const QString wave = AppDir + "/TIMEUP.WAV";
+        if (QFileInfo(wave).isFile()) PlaySoundSync(wave);
+    }
+    BringBack();
+    QString line2;
+    if (CurEntry != TurnCount()) {
+        line2 = "It is now the turn for " + UserName(CurEntry + 1) + ".";
+    } else if (uint32_t(CurCycle) == ActiveSched.RepeatCount) {
+        line2 = "Rotapass has completed its cycle.";
+        endOfCycle = true;
+    } else {
+        line2 = "It is now the turn for " + UserName(1) + ".";
+    }
+    ShowNotice("Time is up for " + UserName(CurEntry) + ".", line2);
+    if (Closed) return;
+    PutAway();
+    if (endOfCycle) {
+        close();
+        return;
+    }
+    if (CurEntry == TurnCount()) {
+        CurEntry = 1;
+        ++CurCycle;
+    } else {
+        ++CurEntry;
+    }
+    TickCount = 0;
+    SetTimerEnabled(MyTimer, true);
+}
 
 void TMainWin::MenuSoundClick()
 {
@@ -159,12 +222,15 @@ void TMainWin::FormClose()
     if (selected != -1) Settings->LastSchedule = selected;
     WriteSettings();
     Settings.reset();
+    Closed = true;
 }
 
 void TMainWin::FormActivate()
 {
     if (!FirstActivate) return;
     FirstActivate = false;
+    TSplashScreen splash(this);
+    splash.exec();
 }
 
 void TMainWin::MenuHideClick()
@@ -177,4 +243,39 @@ int TMainWin::SelectedIndex() const
 {
     const QModelIndexList rows = ui.MyList->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+int TMainWin::TurnCount() const
+{
+    return qMin<int>(ActiveSched.EntryCount, 100);
+}
+
+QString TMainWin::UserName(int turn) const
+{
+    return FromAnsi(ActiveSched.Entries[turn - 1].UserName.Str());
+}
+
+// Each notice lives exactly as long as its one modal showing.
+void TMainWin::ShowNotice(const QString& line1, const QString& line2)
+{
+    TShowChange notice(this);
+    notice.ui.Line1->setText(line1);
+    notice.ui.Line2->setText(line2);
+    notice.exec();
+}
+
+void TMainWin::PutAway()
+{
+    if (Settings->HideIt) hide();
+    else showMinimized();
+}
+
+// A window left hidden by hidden mode comes back even when the mode was
+// switched off meanwhile; showing it again runs FormShow.
+void TMainWin::BringBack()
+{
+    if (Settings->HideIt || isHidden()) show();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }

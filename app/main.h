@@ -35,6 +35,10 @@ public:
 
     // The selected row of MyList, which is the record number, or -1.
     int SelectedIndex() const;
+    // The turns of ActiveSched that a cycle runs: entries 1 to this.
+    int TurnCount() const;
+    void PutAway();
+    void BringBack();
 
     Ui::MainWin ui;
     QTimer MyTimer;
@@ -43,9 +47,14 @@ public:
     int TickCount = 0;
     TSchedRec ActiveSched{};
     bool FirstActivate = false;
+    bool Closed = false;
 
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QString UserName(int turn) const;
+    void ShowNotice(const QString& line1, const QString& line2);
 };

@@ -13,6 +13,3 @@ public:
 private:
     int rowHeight;
 };
-
-// Centres a window on the primary screen, frame included once it has one.
-void CenterOnScreen(QWidget* window);

@@ -40,6 +40,7 @@ class TestMainWin : public QObject {
     {
         auto win = std::make_unique<TMainWin>();
         AppDir = data->path();
+        win->FirstActivate = false; // the splash screen has tests of its own
         return win;
     }
 
@@ -47,6 +48,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
     }
     void init()
@@ -64,9 +66,10 @@ private slots:
 
     void startsEmptyWithoutScheduleFile()
     {
+        TMainWin fresh;
+        QVERIFY(fresh.FirstActivate);
         auto win = Window();
         QCOMPARE(win->windowTitle(), "Rotapass");
-        QVERIFY(win->FirstActivate);
         QCOMPARE(ScaleFactor, 1.0);
         QCOMPARE(AppDir, data->path());
         win->show();

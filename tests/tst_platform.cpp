@@ -4,6 +4,7 @@
 #include "platform/Instance.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
+#include "platform/Sound.h"
 #include "platform/System.h"
 
 #include <QApplication>
@@ -214,6 +215,19 @@ private slots:
         });
         button.click();
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"Rotapass 97|Out of memory."});
+    }
+
+    void sound()
+    {
+        const QString wave = QFINDTESTDATA("data/short.wav");
+        QCOMPARE(WaveDurationMs(wave), 200);
+        QCOMPARE(WaveDurationMs(QFINDTESTDATA("tst_platform.cpp")), -1);
+        QCOMPARE(WaveDurationMs("/nonexistent.wav"), -1);
+        QElapsedTimer t;
+        t.start();
+        PlaySoundSync(wave); // without an audio device it returns all the same
+        PlaySoundSync(QFINDTESTDATA("tst_platform.cpp"));
+        QVERIFY(t.elapsed() < 200 + 1500 + 1000);
     }
 
     void help()

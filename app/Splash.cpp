@@ -1,0 +1,40 @@
+#include "app/Splash.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/Timer.h"
+#include "store/Common.h"
+
+#include <QFileInfo>
+
+TSplashScreen::TSplashScreen(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    MyTimer.setInterval(3000);
+    ConnectGuarded(&MyTimer, &QTimer::timeout, this, &TSplashScreen::MyTimerTimer);
+    ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TSplashScreen::Button1Click);
+    Guarded(this, [this] { FormCreate(); });
+    CenterOnScreen(this);
+}
+
+void TSplashScreen::FormCreate()
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // User names stored once mean this is not the first run.
+    if (QFileInfo(AppDir + "/ROTAUSER.DAT").isFile()) {
+        SetTimerEnabled(MyTimer, true);
+    } else {
+        ui.OkButton->setVisible(true);
+        ui.OkButton->setEnabled(true);
+    }
+}
+
+void TSplashScreen::MyTimerTimer()
+{
+    close();
+}
+
+void TSplashScreen::Button1Click()
+{
+    close();
+}

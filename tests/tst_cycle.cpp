@@ -1,0 +1,405 @@
+#include "app/ShowIt.h"
+#include "app/Splash.h"
+#include "app/main.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+namespace {
+struct Turn {
+    std::string user;
+    uint16_t minutes;
+};
+
+TSchedRec Schedule(const std::vector<Turn>& turns, uint16_t repeat)
+{
+    TSchedRec r{};
+    r.SchedName.Assign("Test");
+    r.RepeatCount = repeat;
+    r.EntryCount = uint16_t(turns.size());
+    for (size_t i = 0; i < turns.size(); ++i) {
+        r.Entries[i].UserName.Assign(turns[i].user);
+        r.Entries[i].TurnMinutes = turns[i].minutes;
+    }
+    return r;
+}
+}
+
+// Drives the turn cycle tick by tick; every notice is read and answered from here.
+class TestCycle : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<TMainWin> win;
+    QStringList notices;
+    QList<std::function<void(TShowChange*)>> actions;
+    bool watching = false;
+
+    // Answers each notice as it comes up, also inside the loops its answer opens.
+    void Watch()
+    {
+        QTimer::singleShot(2, this, [this] {
+            if (!watching) return;
+            Watch();
+            auto* notice = qobject_cast<TShowChange*>(QApplication::activeModalWidget());
+            if (!notice || notice->property("seen").toBool()) return;
+            notice->setProperty("seen", true);
+            notices << notice->ui.Line1->text() + "|" + notice->ui.Line2->text();
+            if (actions.isEmpty()) notice->ui.OkButton->click();
+            else actions.takeFirst()(notice);
+        });
+    }
+
+    void Activate(const TSchedRec& rec)
+    {
+        QFile::remove(SchedFile::Path());
+        SchedFile::SaveList(nullptr, rec, -1);
+        win->LoadList();
+        win->ui.MyList->setCurrentRow(0);
+        win->ActSchedClick();
+    }
+
+    // Ticks until a notice appears; returns the tick that brought it, or 0.
+    int TicksToNotice(int limit)
+    {
+        const qsizetype before = notices.size();
+        for (int tick = 1; tick <= limit; ++tick) {
+            win->MyTimerTimer();
+            if (notices.size() != before) return tick;
+        }
+        return 0;
+    }
+
+    QByteArray Ini()
+    {
+        QFile f(config.path() + "/ROTAPASS.INI");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setApplicationName("Rotapass 97");
+    }
+    void init()
+    {
+        QFile::remove(config.path() + "/ROTAPASS.INI");
+        data = std::make_unique<QTemporaryDir>();
+        win = std::make_unique<TMainWin>();
+        AppDir = data->path();
+        win->FirstActivate = false;
+        win->show();
+        notices.clear();
+        actions.clear();
+        watching = true;
+        Watch();
+        Settings->UseSound = false;
+    }
+    void cleanup()
+    {
+        watching = false;
+        win.reset();
+        MsgBoxTesting::Stop();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void scalePercent_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("800x600, 638x478") << QSize(800, 600) << QSize(638, 478) << 125;
+        QTest::newRow("640x480, same size") << QSize(640, 480) << QSize(640, 480) << 100;
+        QTest::newRow("1024x768") << QSize(1024, 768) << QSize(640, 480) << 160;
+        QTest::newRow("wide 1920x1080") << QSize(1920, 1080) << QSize(640, 480) << 225;
+        QTest::newRow("tall 1024x1280") << QSize(1024, 1280) << QSize(640, 480) << 160;
+        QTest::newRow("small 320x240") << QSize(320, 240) << QSize(640, 480) << 50;
+    }
+    void scalePercent()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, outer);
+        QTEST(TShowChange::ScalePercent(screen.width(), screen.height(), outer.width(), outer.height()), "percent");
+    }
+
+    void noticeWindow()
+    {
+        watching = false;
+        ScreenWidth = 1264;
+        ScreenHeight = 906; // twice the client area
+        TShowChange notice(win.get());
+        QVERIFY(notice.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(notice.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(notice.autoFillBackground());
+        QCOMPARE(notice.palette().color(QPalette::Window), QColor(Qt::red));
+        bool escapeIgnored = false;
+        QTimer::singleShot(0, [&] {
+            const auto closeAnyway = qScopeGuard([&] { notice.close(); }); // the window manager's close acts as Ok
+            QTest::keyClick(&notice, Qt::Key_Escape);
+            escapeIgnored = notice.isVisible();
+            const QSize frame = notice.frameGeometry().size() - notice.size();
+            const int m = TShowChange::ScalePercent(1264, 906, 632 + frame.width(), 453 + frame.height());
+            QVERIFY(m > 190 && m <= 200);
+            QCOMPARE(notice.pos(), QPoint(0, 0));
+            QCOMPARE(notice.size(), QSize(632 * m / 100, 453 * m / 100));
+            QCOMPARE(notice.ui.OkButton->geometry(), QRect(264 * m / 100, 348 * m / 100, 93 * m / 100, 57 * m / 100));
+            QCOMPARE(notice.ui.Line1->font().pixelSize(), 21 * m / 100);
+            QCOMPARE(notice.ui.OkButton->font().pixelSize(), 27 * m / 100);
+            QCOMPARE(notice.font().pixelSize(), 13 * m / 100);
+            QCOMPARE(notice.windowTitle(), "Rotapass 97");
+        });
+        notice.exec();
+        QVERIFY(escapeIgnored);
+        QVERIFY(!notice.isVisible());
+    }
+
+    void timelineOfTwoTurns()
+    {
+        Activate(Schedule({{"Anna", 1}, {"Ben", 2}}, 1));
+        QCOMPARE(notices, QStringList{"It is now the turn for Anna.|"});
+        QVERIFY(win->MyTimer.isActive());
+        QVERIFY(win->isMinimized());
+        QCOMPARE(TicksToNotice(10), 2);
+        QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
+        QVERIFY(win->MyTimer.isActive());
+        QVERIFY(win->isMinimized());
+        QCOMPARE(TicksToNotice(10), 4);
+        QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
+        QVERIFY(!win->isVisible());
+        QVERIFY(!win->MyTimer.isActive());
+        QVERIFY(win->Closed);
+        QVERIFY2(Ini().contains("Last Schedule=0"), Ini().constData()); // closing wrote the settings
+    }
+
+    void repeatCounts_data()
+    {
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<QStringList>("expected");
+        const QString again = "Time is up for Anna.|It is now the turn for Anna.";
+        const QString done = "Time is up for Anna.|Rotapass has completed its cycle.";
+        QTest::newRow("three passes") << 3 << QStringList{again, again, done};
+        QTest::newRow("zero repeats forever") << 0 << QStringList{again, again, again, again};
+    }
+    void repeatCounts()
+    {
+        QFETCH(int, repeat);
+        QFETCH(QStringList, expected);
+        Activate(Schedule({{"Anna", 1}}, uint16_t(repeat)));
+        notices.clear();
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(TicksToNotice(10), 2);
+        QCOMPARE(notices, expected);
+        QCOMPARE(win->Closed, repeat != 0);
+        if (repeat == 0) QCOMPARE(win->CurCycle, 5);
+    }
+
+    void turnLengths_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("tick");
+        QTest::newRow("0 minutes: first tick") << 0 << 1;
+        QTest::newRow("1 minute") << 1 << 2;
+        QTest::newRow("480 minutes") << 480 << 960;
+        QTest::newRow("65535 minutes, unsigned") << 65535 << 131070;
+    }
+    void turnLengths()
+    {
+        QFETCH(int, minutes);
+        Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 1));
+        QTEST(TicksToNotice(200000), "tick");
+    }
+
+    void longStoredNameUsesTwentyFiveCharacters()
+    {
+        TSchedRec r = Schedule({{std::string(25, 'N'), 1}, {"Ben", 1}}, 1);
+        r.Entries[0].UserName.Length = 40;
+        Activate(r);
+        QCOMPARE(notices.first(), "It is now the turn for " + QString(25, 'N') + ".|");
+    }
+
+    void moreThanHundredEntriesRunAsHundred()
+    {
+        TSchedRec r = Schedule({}, 1);
+        for (auto& e : r.Entries) e.UserName.Assign("U"), e.TurnMinutes = 0;
+        r.Entries[99].UserName.Assign("Last");
+        r.EntryCount = 150;
+        Activate(r);
+        for (int turn = 1; turn <= 100; ++turn) QCOMPARE(TicksToNotice(2), 1);
+        QCOMPARE(notices.last(), "Time is up for Last.|Rotapass has completed its cycle.");
+    }
+
+    void scheduleWithoutTurnsIsRefused()
+    {
+        MsgBoxTesting::AnswerWith(IDOK);
+        Activate(Schedule({}, 1));
+        QCOMPARE(MsgBoxTesting::Log().size(), 1);
+        QVERIFY(MsgBoxTesting::Log().first().startsWith("Error|This schedule has no turns."));
+        QVERIFY(notices.isEmpty());
+        QVERIFY(!win->MyTimer.isActive());
+        QVERIFY(win->isVisible() && !win->isMinimized());
+    }
+
+    void emptyScheduleLeavesRunningCycleAlone()
+    {
+        Activate(Schedule({{"Anna", 1}}, 1));
+        MsgBoxTesting::AnswerWith(IDOK);
+        Activate(Schedule({}, 1));
+        QCOMPARE(MsgBoxTesting::Log().size(), 1);
+        QVERIFY(win->MyTimer.isActive());
+        QCOMPARE(TicksToNotice(10), 2);
+        QCOMPARE(notices.last(), "Time is up for Anna.|Rotapass has completed its cycle.");
+    }
+
+    void turnEndsWhileActivationNoticeIsOpen()
+    {
+        QStringList insideActivation;
+        actions << [&](TShowChange* activation) {
+            QCOMPARE(TicksToNotice(10), 2); // opens above the activation notice
+            insideActivation = notices;
+            QVERIFY(win->isMinimized());
+            QVERIFY(activation->isVisible());
+            QCOMPARE(win->CurEntry, 2);
+            activation->ui.OkButton->click();
+        };
+        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        QCOMPARE(insideActivation, (QStringList{"It is now the turn for Anna.|", "Time is up for Anna.|It is now the turn for Ben."}));
+        QVERIFY(win->MyTimer.isActive());
+        QCOMPARE(win->CurEntry, 2);
+        QCOMPARE(TicksToNotice(10), 2);
+        QVERIFY(win->Closed);
+    }
+
+    void cycleCompletesWhileActivationNoticeIsOpen()
+    {
+        actions << [&](TShowChange*) { QCOMPARE(TicksToNotice(10), 2); };
+        Activate(Schedule({{"Anna", 1}}, 1));
+        // Closing the window ended the activation notice too, and the timer was not started again.
+        QVERIFY(win->Closed);
+        QVERIFY(!win->MyTimer.isActive());
+    }
+
+    void reactivationKeepsTheRunningPeriod()
+    {
+        Activate(Schedule({{"Anna", 1}}, 1));
+        QTest::qWait(150);
+        const int left = win->MyTimer.remainingTime();
+        Activate(Schedule({{"Ben", 2}}, 1));
+        QCOMPARE(notices.last(), "It is now the turn for Ben.|");
+        QVERIFY(win->MyTimer.remainingTime() <= left);
+        QCOMPARE(win->TickCount, 0);
+        QCOMPARE(win->MyTimer.timerType(), Qt::PreciseTimer);
+    }
+
+    void hiddenModeSwitchedDuringCycle()
+    {
+        Activate(Schedule({{"Anna", 1}}, 0));
+        QVERIFY(win->isMinimized());
+        win->MenuHideClick();
+        QCOMPARE(TicksToNotice(10), 2);
+        QVERIFY(win->isHidden());
+        // Brought back from hidden, the window reloads its list.
+        TSchedRec other = Schedule({{"Ben", 1}}, 1);
+        SchedFile::SaveList(nullptr, other, -1);
+        actions << [&](TShowChange* notice) {
+            QVERIFY(win->isVisible() && !win->isMinimized());
+            QCOMPARE(win->ui.MyList->count(), 2);
+            notice->ui.OkButton->click();
+        };
+        QCOMPARE(TicksToNotice(10), 2);
+        QVERIFY(win->isHidden());
+        win->MenuHideClick();
+        actions << [&](TShowChange* notice) {
+            QVERIFY(win->isVisible());
+            notice->ui.OkButton->click();
+        };
+        QCOMPARE(TicksToNotice(10), 2);
+        QVERIFY(win->isVisible() && win->isMinimized());
+    }
+
+    void soundOnWithoutAudio_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("file missing") << false;
+        QTest::newRow("file present") << true;
+    }
+    void soundOnWithoutAudio()
+    {
+        QFETCH(bool, withFile);
+        if (withFile) QVERIFY(QFile::copy(QFINDTESTDATA("data/short.wav"), AppDir + "/TIMEUP.WAV"));
+        MsgBoxTesting::AnswerWith(IDOK);
+        Activate(Schedule({{"Anna", 1}}, 1));
+        Settings->UseSound = true;
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(TicksToNotice(10), 2);
+        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
+    }
+
+    void splashWithUserNamesClosesByItself()
+    {
+        QFile names(AppDir + "/ROTAUSER.DAT");
+        QVERIFY(names.open(QIODevice::WriteOnly)); // empty, but there
+        names.close();
+        TSplashScreen splash(win.get());
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash.MyTimer.isActive());
+        QCOMPARE(splash.MyTimer.interval(), 3000);
+        QVERIFY(!splash.ui.OkButton->isEnabled());
+        splash.MyTimer.setInterval(10); // the same close, sooner
+        QElapsedTimer t;
+        t.start();
+        splash.exec();
+        QVERIFY(t.elapsed() < 2000);
+        QVERIFY(splash.ui.OkButton->isHidden());
+    }
+
+    void splashOnFirstRunWaitsForOk()
+    {
+        TSplashScreen splash(win.get());
+        QVERIFY(!splash.MyTimer.isActive());
+        QTimer::singleShot(0, [&] {
+            QVERIFY(splash.ui.OkButton->isVisible() && splash.ui.OkButton->isEnabled());
+            QTest::keyClick(&splash, Qt::Key_Escape);
+            QVERIFY(splash.isVisible());
+            QTest::keyClick(splash.ui.OkButton, Qt::Key_Return);
+        });
+        splash.exec();
+        QVERIFY(!splash.isVisible());
+    }
+
+    void splashShowsOnceAtFirstActivation()
+    {
+        watching = false;
+        TMainWin fresh;
+        int shown = 0;
+        std::function<void()> watch = [&] {
+            if (auto* s = qobject_cast<TSplashScreen*>(QApplication::activeModalWidget())) {
+                ++shown;
+                s->ui.OkButton->click();
+            }
+            if (!fresh.isHidden()) QTimer::singleShot(5, watch);
+        };
+        QTimer::singleShot(5, watch);
+        fresh.show();
+        QApplication::setActiveWindow(&fresh);
+        QTRY_COMPARE(shown, 1);
+        QVERIFY(!fresh.FirstActivate);
+        QApplication::setActiveWindow(win.get());
+        QApplication::setActiveWindow(&fresh);
+        QTest::qWait(50);
+        QCOMPARE(shown, 1);
+        fresh.hide();
+    }
+};
+
+QTEST_MAIN(TestCycle)
+#include "tst_cycle.moc"
