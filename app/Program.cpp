@@ -41,6 +41,7 @@ int RunProgram(int& argc, char** argv)
         QApplication::setApplicationName("Rotapass 97");
         TMainWin MainWin;
         MainWin.show();
+        MainWin.activateWindow();
         QApplication::exec();
         CloseInstanceMap();
     } catch (...) {
