@@ -2,6 +2,7 @@
 
 #include "app/ShowIt.h"
 #include "app/Splash.h"
+#include "editors/EditBox1.h"
 #include "platform/Ansi.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -132,7 +133,11 @@ void TMainWin::FormShow()
     setWindowTitle("Rotapass 97");
 }
 
-void TMainWin::DoUsers() {}
+void TMainWin::DoUsers()
+{
+    TAddUserNames dialog(this);
+    dialog.exec();
+}
 
 void TMainWin::DoSchedules() {}
 

@@ -63,3 +63,10 @@ void ModalForm::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(e);
 }
+
+void SetFixedDialogFrame(QDialog* dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(dialog->size());
+}

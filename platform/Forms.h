@@ -27,3 +27,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+// A fixed dialog frame: not resizable, no minimise or maximise box.
+void SetFixedDialogFrame(QDialog* dialog);

@@ -1,0 +1,109 @@
+#include "editors/EditBox1.h"
+
+#include "platform/Ansi.h"
+#include "platform/Controls.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/UserFile.h"
+
+#include <QCollator>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <algorithm>
+
+TAddUserNames::TAddUserNames(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    SetFixedDialogFrame(this);
+    ui.TheList->setItemDelegate(new FixedRowHeight(16, ui.TheList));
+    ui.AddInfo->setValidator(new AnsiValidator(ui.AddInfo));
+    ConnectGuarded(ui.AddButton, &QPushButton::clicked, this, &TAddUserNames::AddButtonClick);
+    ConnectGuarded(ui.DeleteButton, &QPushButton::clicked, this, &TAddUserNames::DeleteButtonClick);
+    ConnectGuarded(ui.SortButton, &QPushButton::clicked, this, &TAddUserNames::SortButtonClick);
+    ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddUserNames::OkButtonClick);
+    ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddUserNames::CancelButtonClick);
+}
+
+void TAddUserNames::FormShow()
+{
+    CenterIn(this, ScreenWidth, ScreenHeight);
+    LoadList();
+    ui.TheList->setFocus();
+    if (ui.TheList->count() > 0) ui.TheList->setCurrentRow(0);
+}
+
+void TAddUserNames::AddButtonClick()
+{
+    const std::string name = TrimBlanks(ToAnsi(ui.AddInfo->text()));
+    if (!name.empty()) ui.TheList->addItem(FromAnsi(name));
+    ui.AddInfo->clear();
+    ui.AddInfo->setFocus();
+}
+
+void TAddUserNames::DeleteButtonClick()
+{
+    const int index = SelectedIndex();
+    if (index == -1) return;
+    delete ui.TheList->takeItem(index);
+    const int count = ui.TheList->count();
+    if (count == 0) ui.TheList->clearSelection();
+    else ui.TheList->setCurrentRow(qMin(index, count - 1));
+}
+
+void TAddUserNames::SortButtonClick()
+{
+    if (MessageBox(this, "Are you sure you want to sort the names?  Sorting cannot be undone.", "Confirm", MB_YESNO)
+        != IDYES)
+        return;
+    const int selected = SelectedIndex();
+    const int top = ui.TheList->verticalScrollBar()->value();
+    QStringList names;
+    for (int i = 0; i < ui.TheList->count(); ++i) names << ui.TheList->item(i)->text();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    ui.TheList->clear();
+    ui.TheList->addItems(names);
+    if (selected != -1) ui.TheList->setCurrentRow(selected);
+    ui.TheList->verticalScrollBar()->setValue(top);
+}
+
+void TAddUserNames::OkButtonClick()
+{
+    if (SaveList()) close();
+}
+
+void TAddUserNames::CancelButtonClick()
+{
+    close();
+}
+
+void TAddUserNames::LoadList()
+{
+    ui.TheList->clear();
+    std::vector<std::string> names;
+    const auto fill = qScopeGuard([&] {
+        for (const std::string& name : names) ui.TheList->addItem(FromAnsi(name));
+    });
+    UserFile::LoadNames(names);
+}
+
+bool TAddUserNames::SaveList()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < ui.TheList->count(); ++i) names.push_back(ToAnsi(ui.TheList->item(i)->text()));
+    const int failure = UserFile::SaveNames(names);
+    if (failure == 0) return true;
+    MessageBox(this, "Unable to save the user names in " + UserFile::Path() + ": " + IoErrorText(failure) + ".",
+               "File Error");
+    return false;
+}
+
+int TAddUserNames::SelectedIndex() const
+{
+    const QModelIndexList rows = ui.TheList->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Forms.h"
+#include "ui_EditBox1.h"
+
+// The user names editor: edits a copy of the names, stored only on Ok.
+class TAddUserNames : public ModalForm {
+    Q_OBJECT
+public:
+    explicit TAddUserNames(QWidget* owner);
+
+    void FormShow() override;
+    void AddButtonClick();
+    void DeleteButtonClick();
+    void SortButtonClick();
+    void OkButtonClick();
+    void CancelButtonClick();
+    void LoadList();
+    bool SaveList(); // false after telling the user why
+
+    int SelectedIndex() const;
+
+    Ui::AddUserNames ui;
+};

@@ -1,0 +1,56 @@
+#include "editors/Sched3.h"
+
+#include "platform/Ansi.h"
+#include "platform/Controls.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+
+TAddAName::TAddAName(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    SetFixedDialogFrame(this);
+    ui.TheList->setItemDelegate(new FixedRowHeight(16, ui.TheList));
+    ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddAName::OkButtonClick);
+    ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddAName::CancelButtonClick);
+    ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddAName::EnableOk);
+}
+
+void TAddAName::FormShow()
+{
+    CenterIn(this, ScreenWidth, ScreenHeight);
+    for (const std::string& name : NameList) ui.TheList->addItem(FromAnsi(name));
+    ui.TheList->setFocus();
+    if (StartIndex >= 0 && StartIndex < ui.TheList->count()) ui.TheList->setCurrentRow(StartIndex);
+    ui.Minutes->setText(QString::fromStdString(FormatNumSep(1, 0, TheMinutes)));
+    Accepted = false;
+    EnableOk();
+}
+
+void TAddAName::OkButtonClick()
+{
+    TheMinutes = TextToInt(ToAnsi(ui.Minutes->text()));
+    const char* refusal = TheMinutes < 1     ? "Minutes must be greater than zero."
+                          : TheMinutes > 480 ? "Minutes must be smaller or equal to 480."
+                                             : nullptr;
+    if (refusal) {
+        MessageBox(this, refusal, "Error");
+        ui.Minutes->setFocus();
+        return;
+    }
+    Accepted = true;
+    TheName = ToAnsi(ui.TheList->selectedItems().first()->text());
+    close();
+}
+
+void TAddAName::CancelButtonClick()
+{
+    close();
+}
+
+// Without a selected name there is nothing to hand back.
+void TAddAName::EnableOk()
+{
+    ui.OkButton->setEnabled(!ui.TheList->selectedItems().isEmpty());
+}
