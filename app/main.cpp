@@ -3,6 +3,7 @@
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "editors/EditBox1.h"
+#include "editors/Sched1.h"
 #include "platform/Ansi.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -16,7 +17,6 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QShowEvent>
 
 TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
@@ -139,7 +139,19 @@ void TMainWin::DoUsers()
     dialog.exec();
 }
 
-void TMainWin::DoSchedules() {}
+void TMainWin::DoSchedules()
+{
+    {
+        TAddSchedule dialog(this);
+        dialog.exec();
+    }
+    const int old = SelectedIndex();
+    LoadList();
+    const int m = ui.MyList->count();
+    // The selection keeps its position, not its schedule.
+    if (m != 0) ui.MyList->setCurrentRow(old < m ? old : m - 1);
+    DisableEnable();
+}
 
 void TMainWin::MenuExitClick()
 {
@@ -148,16 +160,7 @@ void TMainWin::MenuExitClick()
 
 void TMainWin::LoadList()
 {
-    ui.MyList->clear();
-    std::vector<std::string> names;
-    // Names read before a damaged record stay listed.
-    const auto fill = qScopeGuard([&] {
-        QStringList items;
-        items.reserve(qsizetype(names.size()));
-        for (const std::string& name : names) items << FromAnsi(name);
-        ui.MyList->addItems(items);
-    });
-    SchedFile::LoadList(names);
+    LoadListBox(ui.MyList, SchedFile::LoadList);
 }
 
 void TMainWin::MyListClick()
@@ -246,8 +249,7 @@ void TMainWin::MenuHideClick()
 
 int TMainWin::SelectedIndex() const
 {
-    const QModelIndexList rows = ui.MyList->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return SelectedRow(ui.MyList);
 }
 
 int TMainWin::TurnCount() const

@@ -8,7 +8,6 @@
 #include "store/UserFile.h"
 
 #include <QCollator>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -44,7 +43,7 @@ void TAddUserNames::AddButtonClick()
 
 void TAddUserNames::DeleteButtonClick()
 {
-    const int index = SelectedIndex();
+    const int index = SelectedRow(ui.TheList);
     if (index == -1) return;
     delete ui.TheList->takeItem(index);
     const int count = ui.TheList->count();
@@ -57,7 +56,7 @@ void TAddUserNames::SortButtonClick()
     if (MessageBox(this, "Are you sure you want to sort the names?  Sorting cannot be undone.", "Confirm", MB_YESNO)
         != IDYES)
         return;
-    const int selected = SelectedIndex();
+    const int selected = SelectedRow(ui.TheList);
     const int top = ui.TheList->verticalScrollBar()->value();
     QStringList names;
     for (int i = 0; i < ui.TheList->count(); ++i) names << ui.TheList->item(i)->text();
@@ -83,12 +82,7 @@ void TAddUserNames::CancelButtonClick()
 
 void TAddUserNames::LoadList()
 {
-    ui.TheList->clear();
-    std::vector<std::string> names;
-    const auto fill = qScopeGuard([&] {
-        for (const std::string& name : names) ui.TheList->addItem(FromAnsi(name));
-    });
-    UserFile::LoadNames(names);
+    LoadListBox(ui.TheList, UserFile::LoadNames);
 }
 
 bool TAddUserNames::SaveList()
@@ -100,10 +94,4 @@ bool TAddUserNames::SaveList()
     MessageBox(this, "Unable to save the user names in " + UserFile::Path() + ": " + IoErrorText(failure) + ".",
                "File Error");
     return false;
-}
-
-int TAddUserNames::SelectedIndex() const
-{
-    const QModelIndexList rows = ui.TheList->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
 }

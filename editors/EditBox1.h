@@ -17,7 +17,5 @@ public:
     void LoadList();
     bool SaveList(); // false after telling the user why
 
-    int SelectedIndex() const;
-
     Ui::AddUserNames ui;
 };

@@ -1,5 +1,11 @@
 #pragma once
+#include "platform/Ansi.h"
+
+#include <QListWidget>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
+#include <string>
+#include <vector>
 
 // Gives every row of a list box the same fixed height in pixels.
 class FixedRowHeight : public QStyledItemDelegate {
@@ -13,3 +19,26 @@ public:
 private:
     int rowHeight;
 };
+
+// The selected row of a single-selection list box, or -1.
+inline int SelectedRow(const QListWidget* list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// Refills a list box from a loader that appends 8-bit names; the names it
+// loaded before an error stay listed.
+template <class Loader>
+void LoadListBox(QListWidget* list, Loader&& load)
+{
+    list->clear();
+    std::vector<std::string> names;
+    const auto fill = qScopeGuard([&] {
+        QStringList items;
+        items.reserve(qsizetype(names.size()));
+        for (const std::string& name : names) items << FromAnsi(name);
+        list->addItems(items);
+    });
+    load(names);
+}

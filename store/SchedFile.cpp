@@ -65,7 +65,7 @@ void LoadARec(int recNo, TSchedRec& rec)
     rec = read;
 }
 
-void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
+bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
 {
     const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
     QFile old(Path());
@@ -74,12 +74,12 @@ void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
     const qint64 count = exists ? src.Size() : 0;
     if (recNo != -1 && (!exists || recNo < 0 || recNo >= count)) {
         MessageBox(owner, failure, "File Error");
-        return;
+        return false;
     }
     QSaveFile out(Path());
     if (!out.open(kNewFile)) {
         MessageBox(owner, failure, "File Error");
-        return;
+        return false;
     }
     RecordFile dst(out, kRecSize);
     if (recNo == -1) {
@@ -95,15 +95,16 @@ void SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
         if (out.write(tail) != tail.size()) throw EInOutError(101);
     }
     Commit(out);
+    return true;
 }
 
-void DeleteARec(int recNo)
+bool DeleteARec(int recNo)
 {
     QFile old(Path());
-    if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return;
+    if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
     RecordFile src(old, kRecSize);
     const qint64 count = src.Size();
-    if (recNo < 0 || recNo >= count) return;
+    if (recNo < 0 || recNo >= count) return false;
     QSaveFile out(Path());
     errno = 0;
     if (!out.open(kNewFile)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
@@ -111,6 +112,7 @@ void DeleteARec(int recNo)
     CopyRecords(src, dst, 0, recNo);
     CopyRecords(src, dst, recNo + 1, count);
     Commit(out);
+    return true;
 }
 
 }

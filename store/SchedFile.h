@@ -54,9 +54,11 @@ void LoadList(std::vector<std::string>& names);
 // or the record cannot be read whole.
 void LoadARec(int recNo, TSchedRec& rec);
 
-// Overwrites record recNo, or appends rec when recNo is -1.
-void SaveList(QWidget* owner, const TSchedRec& rec, int recNo);
+// Overwrites record recNo, or appends rec when recNo is -1. False after a
+// "File Error" message that the file could not be opened or created.
+bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo);
 
-// Removes record recNo and closes the gap.
-void DeleteARec(int recNo);
+// Removes record recNo and closes the gap; false, silently, when the file
+// cannot be opened or has no such record.
+bool DeleteARec(int recNo);
 }

@@ -1,0 +1,105 @@
+#include "editors/Sched1.h"
+
+#include "editors/Sched2.h"
+#include "platform/Controls.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+
+TAddSchedule::TAddSchedule(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    SetFixedDialogFrame(this);
+    ui.TheList->setItemDelegate(new FixedRowHeight(16, ui.TheList));
+    ConnectGuarded(ui.ExitButton, &QPushButton::clicked, this, &TAddSchedule::ExitButtonClick);
+    ConnectGuarded(ui.DeleteButton, &QPushButton::clicked, this, &TAddSchedule::DeleteButtonClick);
+    ConnectGuarded(ui.AddButton, &QPushButton::clicked, this, &TAddSchedule::AddButtonClick);
+    ConnectGuarded(ui.EditButton, &QPushButton::clicked, this, &TAddSchedule::EditButtonClick);
+    ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddSchedule::TheListClick);
+}
+
+void TAddSchedule::FormShow()
+{
+    CenterIn(this, ScreenWidth, ScreenHeight);
+    LoadList();
+    ui.TheList->setFocus();
+    Select(ui.TheList->count() > 0 ? 0 : -1);
+    DisableEnable();
+}
+
+void TAddSchedule::ExitButtonClick()
+{
+    close();
+}
+
+void TAddSchedule::DeleteButtonClick()
+{
+    const int i = SelectedRow(ui.TheList);
+    if (i != -1
+        && MessageBox(this, "Are you sure you want to delete " + ui.TheList->item(i)->text() + "?", "Delete", MB_YESNO)
+               == IDYES) {
+        delete ui.TheList->takeItem(i);
+        Select(i == ui.TheList->count() ? i - 1 : i);
+        // When the file could not be changed, the row comes back: rows and records never disagree.
+        if (!SchedFile::DeleteARec(i)) {
+            LoadList();
+            Select(i);
+        }
+    }
+    DisableEnable();
+}
+
+void TAddSchedule::LoadList()
+{
+    LoadListBox(ui.TheList, SchedFile::LoadList);
+}
+
+void TAddSchedule::AddButtonClick()
+{
+    {
+        TAddANewSched editor(this);
+        editor.EditRecNo = -1;
+        editor.TheSched = TSchedRec{};
+        editor.TheSched.RepeatCount = 1;
+        editor.exec();
+    }
+    const int count = ui.TheList->count();
+    const int selected = SelectedRow(ui.TheList);
+    LoadList();
+    Select(ui.TheList->count() > count ? ui.TheList->count() - 1 : selected);
+    DisableEnable();
+}
+
+void TAddSchedule::EditButtonClick()
+{
+    const int n = SelectedRow(ui.TheList);
+    {
+        TAddANewSched editor(this);
+        editor.EditRecNo = n;
+        SchedFile::LoadARec(n, editor.TheSched);
+        editor.exec();
+    }
+    LoadList();
+    Select(n);
+    DisableEnable();
+}
+
+void TAddSchedule::DisableEnable()
+{
+    const bool selected = ui.TheList->count() != 0 && SelectedRow(ui.TheList) != -1;
+    ui.EditButton->setEnabled(selected);
+    ui.DeleteButton->setEnabled(selected);
+}
+
+void TAddSchedule::TheListClick()
+{
+    DisableEnable();
+}
+
+void TAddSchedule::Select(int row)
+{
+    if (row < 0 || row >= ui.TheList->count()) ui.TheList->clearSelection();
+    else ui.TheList->setCurrentRow(row);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Forms.h"
+#include "ui_Sched1.h"
+
+// The list of schedules, from which they are added, edited and deleted.
+class TAddSchedule : public ModalForm {
+    Q_OBJECT
+public:
+    explicit TAddSchedule(QWidget* owner);
+
+    void FormShow() override;
+    void ExitButtonClick();
+    void DeleteButtonClick();
+    void LoadList();
+    void AddButtonClick();
+    void EditButtonClick();
+    void DisableEnable();
+    void TheListClick();
+
+    Ui::AddSchedule ui;
+
+private:
+    void Select(int row);
+};

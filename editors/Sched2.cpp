@@ -1,0 +1,221 @@
+#include "editors/Sched2.h"
+
+#include "editors/Sched3.h"
+#include "platform/Ansi.h"
+#include "platform/Controls.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/UserFile.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+constexpr int kMaxTurns = 100;
+
+// Draws each row of the turn list through the editor.
+class TurnRows : public QStyledItemDelegate {
+public:
+    TurnRows(const TAddANewSched* editor, QObject* parent) : QStyledItemDelegate(parent), editor(editor) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        editor->TheListDrawItem(painter, option.rect, index.row(), option.state & QStyle::State_Selected);
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, 16}; }
+
+private:
+    const TAddANewSched* editor;
+};
+
+QString MinutesText(const TSchedEntry& entry)
+{
+    return QString::fromStdString(FormatNumSep(1, 0, entry.TurnMinutes)) + " minutes";
+}
+}
+
+TAddANewSched::TAddANewSched(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    SetFixedDialogFrame(this);
+    ui.TheList->setItemDelegate(new TurnRows(this, ui.TheList));
+    ui.AddInfo->setValidator(new AnsiValidator(ui.AddInfo));
+    ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddANewSched::OkButtonClick);
+    ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddANewSched::CancelButtonClick);
+    ConnectGuarded(ui.DeleteButton, &QPushButton::clicked, this, &TAddANewSched::DeleteButtonClick);
+    ConnectGuarded(ui.AddButton, &QPushButton::clicked, this, &TAddANewSched::AddButtonClick);
+    ConnectGuarded(ui.EditButton, &QPushButton::clicked, this, &TAddANewSched::EditButtonClick);
+    ConnectGuarded(ui.UpButton, &QPushButton::clicked, this, &TAddANewSched::UpButtonClick);
+    ConnectGuarded(ui.DownButton, &QPushButton::clicked, this, &TAddANewSched::DownButtonClick);
+    ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddANewSched::TheListClick);
+}
+
+void TAddANewSched::FormShow()
+{
+    CenterIn(this, ScreenWidth, ScreenHeight);
+    // A damaged record is shown, and saved, as at most 100 turns and names cut to their fields.
+    TheSched.EntryCount = std::min<uint16_t>(TheSched.EntryCount, kMaxTurns);
+    TheSched.SchedName.Length = std::min<uint8_t>(TheSched.SchedName.Length, 100);
+    for (TSchedEntry& entry : TheSched.Entries) entry.UserName.Length = std::min<uint8_t>(entry.UserName.Length, 25);
+
+    ui.AddInfo->setText(FromAnsi(TheSched.SchedName.Str()));
+    ui.RepeatSched->setText(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));
+    Refresh();
+    ui.TheList->setFocus();
+    Select(TheSched.EntryCount > 0 ? 0 : -1);
+    LoadNameList();
+    DisableEnable();
+    if (NameList.empty())
+        MessageBox(this,
+                   "No users have been entered yet.  You will not be able to create a schedule.  Please go back to "
+                   "the Main Window and click on \"Users\" to add some users first.",
+                   "Warning");
+}
+
+void TAddANewSched::OkButtonClick()
+{
+    const std::string name = TrimBlanks(ToAnsi(ui.AddInfo->text()));
+    if (name.empty()) {
+        MessageBox(this, "No name given to the schedule.  Please correct.", "Error");
+        ui.AddInfo->setFocus();
+        return;
+    }
+    const int repeat = TextToInt(ToAnsi(ui.RepeatSched->text()));
+    if (repeat < 1) {
+        MessageBox(this, "Repetitions must be greater than zero.", "Error");
+        ui.RepeatSched->setFocus();
+        return;
+    }
+    TheSched.SchedName.Assign(name);
+    TheSched.RepeatCount = uint16_t(repeat);
+    // After a failed save the edits stay, so that Ok can be tried again.
+    if (SaveList()) close();
+}
+
+void TAddANewSched::CancelButtonClick()
+{
+    close();
+}
+
+void TAddANewSched::DeleteButtonClick()
+{
+    const int i = SelectedRow(ui.TheList);
+    if (i != -1) {
+        std::copy(TheSched.Entries + i + 1, TheSched.Entries + kMaxTurns, TheSched.Entries + i);
+        TheSched.Entries[kMaxTurns - 1].UserName.Length = 0;
+        TheSched.Entries[kMaxTurns - 1].TurnMinutes = 0;
+        --TheSched.EntryCount;
+        Refresh();
+        Select(i < TheSched.EntryCount ? i : i - 1);
+    }
+    DisableEnable();
+}
+
+bool TAddANewSched::SaveList()
+{
+    return SchedFile::SaveList(this, TheSched, EditRecNo);
+}
+
+void TAddANewSched::AddButtonClick()
+{
+    if (TheSched.EntryCount < kMaxTurns) {
+        TAddAName picker(this);
+        picker.NameList = NameList;
+        picker.StartIndex = NameList.empty() ? -1 : 0;
+        picker.TheMinutes = 10;
+        picker.exec();
+        if (picker.Accepted) {
+            TSchedEntry& entry = TheSched.Entries[TheSched.EntryCount++];
+            entry.UserName.Assign(picker.TheName);
+            entry.TurnMinutes = uint16_t(picker.TheMinutes);
+            Refresh();
+            Select(TheSched.EntryCount - 1);
+        }
+    }
+    DisableEnable();
+}
+
+void TAddANewSched::LoadNameList()
+{
+    NameList.clear();
+    UserFile::LoadNames(NameList);
+}
+
+void TAddANewSched::TheListDrawItem(QPainter* painter, const QRect& rect, int row, bool selected) const
+{
+    const QPalette& colours = ui.TheList->palette();
+    painter->fillRect(rect, selected ? colours.highlight() : colours.base());
+    painter->setPen(selected ? colours.highlightedText().color() : colours.text().color());
+    painter->setFont(ui.TheList->font());
+    const TSchedEntry& entry = TheSched.Entries[row];
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    painter->drawText(rect.adjusted(2, 0, 0, 0), flags, FromAnsi(entry.UserName.Str()));
+    painter->drawText(rect.adjusted(rect.width() / 2, 0, 0, 0), flags, MinutesText(entry));
+}
+
+void TAddANewSched::DownButtonClick()
+{
+    const int i = SelectedRow(ui.TheList);
+    if (i == -1 || i == TheSched.EntryCount - 1) return;
+    std::swap(TheSched.Entries[i], TheSched.Entries[i + 1]);
+    Refresh();
+    Select(i + 1);
+}
+
+void TAddANewSched::DisableEnable()
+{
+    const bool selected = ui.TheList->count() != 0 && SelectedRow(ui.TheList) != -1;
+    for (QPushButton* b : {ui.EditButton, ui.DeleteButton, ui.UpButton, ui.DownButton}) b->setEnabled(selected);
+    ui.AddButton->setEnabled(TheSched.EntryCount < kMaxTurns);
+}
+
+void TAddANewSched::UpButtonClick()
+{
+    const int i = SelectedRow(ui.TheList);
+    if (i <= 0) return;
+    std::swap(TheSched.Entries[i - 1], TheSched.Entries[i]);
+    Refresh();
+    Select(i - 1);
+}
+
+void TAddANewSched::TheListClick()
+{
+    DisableEnable();
+}
+
+void TAddANewSched::EditButtonClick()
+{
+    const int i = SelectedRow(ui.TheList);
+    if (i == -1) return;
+    TSchedEntry& entry = TheSched.Entries[i];
+    TAddAName picker(this);
+    picker.NameList = NameList;
+    const auto found = std::find(NameList.begin(), NameList.end(), entry.UserName.Str());
+    picker.StartIndex = found == NameList.end() ? 0 : int(found - NameList.begin());
+    picker.TheMinutes = entry.TurnMinutes;
+    picker.exec();
+    if (picker.Accepted) {
+        entry.UserName.Assign(picker.TheName);
+        entry.TurnMinutes = uint16_t(picker.TheMinutes);
+        Refresh();
+    }
+    DisableEnable();
+}
+
+void TAddANewSched::Refresh()
+{
+    while (ui.TheList->count() > TheSched.EntryCount) delete ui.TheList->takeItem(ui.TheList->count() - 1);
+    while (ui.TheList->count() < TheSched.EntryCount) ui.TheList->addItem(QString());
+    for (int row = 0; row < TheSched.EntryCount; ++row) {
+        const TSchedEntry& entry = TheSched.Entries[row];
+        ui.TheList->item(row)->setData(Qt::AccessibleTextRole, FromAnsi(entry.UserName.Str()) + ", " + MinutesText(entry));
+    }
+    ui.TheList->viewport()->update();
+}
+
+void TAddANewSched::Select(int row)
+{
+    if (row < 0) ui.TheList->clearSelection();
+    else ui.TheList->setCurrentRow(row);
+}
