@@ -4,6 +4,8 @@
 #include "app/Splash.h"
 #include "editors/EditBox1.h"
 #include "editors/Sched1.h"
+#include "info/About.h"
+#include "info/Other.h"
 #include "platform/Ansi.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -71,7 +73,11 @@ void TMainWin::MenuContentsClick()
     ShowHelpContents(this, "ROTAPASS.HLP");
 }
 
-void TMainWin::MenuAboutClick() {}
+void TMainWin::MenuAboutClick()
+{
+    TAboutBox about(this);
+    about.exec();
+}
 
 void TMainWin::MenuUsersClick()
 {
@@ -173,7 +179,11 @@ void TMainWin::DisableEnable()
     ui.ActSched->setEnabled(ui.MyList->count() != 0 && SelectedIndex() != -1);
 }
 
-void TMainWin::MenuOtherClick() {}
+void TMainWin::MenuOtherClick()
+{
+    TOtherProducts products(this);
+    products.exec();
+}
 
 void TMainWin::LoadARec(int RecNo)
 {

@@ -29,7 +29,8 @@ void ApplyPixelFonts(QWidget* form, int m, int d)
 void ScaleForm(QWidget* form, int m, int d)
 {
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->isWindow()) continue;
+        // Qt's own parts of a control follow the control.
+        if (w->isWindow() || w->objectName().startsWith("qt_")) continue;
         const QRect r = w->geometry();
         w->setGeometry(r.x() * m / d, r.y() * m / d, r.width() * m / d, r.height() * m / d);
     }

@@ -1,0 +1,35 @@
+#include "info/About.h"
+
+#include "info/Other.h"
+#include "platform/ErrorReport.h"
+#include "store/Common.h"
+
+TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    SetFixedDialogFrame(this);
+    ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
+    ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TAboutBox::Button2Click);
+}
+
+void TAboutBox::FormShow()
+{
+    // Centred on the screen, but never off its top or left edge.
+    CenterIn(this, ScreenWidth, ScreenHeight);
+    move(qMax(0, x()), qMax(0, y()));
+    ui.CopyYear->setText(QString::fromUtf8("Copyright \u00a9 1997"));
+    ui.ProductName->setText("Rotapass 97");
+    ui.Version->setText("Version 1.0 (32 bit)");
+}
+
+void TAboutBox::Button1Click()
+{
+    close();
+}
+
+void TAboutBox::Button2Click()
+{
+    TOtherProducts products(this);
+    products.exec();
+}

@@ -1,0 +1,29 @@
+#include "info/Awards.h"
+
+#include "platform/ErrorReport.h"
+#include "store/Common.h"
+
+TAwardsWon::TAwardsWon(QWidget* owner) : ModalForm(owner)
+{
+    ui.setupUi(this);
+    ApplyPixelFonts(this);
+    setFixedSize(size());
+    ConnectGuarded(ui.OKButton, &QPushButton::clicked, this, &TAwardsWon::OKButtonClick);
+    Guarded(this, [this] { FormCreate(); });
+}
+
+void TAwardsWon::FormCreate()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TAwardsWon::FormShow()
+{
+    ScaleForm(this, int(ScaleFactor * 100), 100);
+    CenterIn(this, ScreenWidth, ScreenHeight);
+}
+
+void TAwardsWon::OKButtonClick()
+{
+    close();
+}
