@@ -53,6 +53,9 @@ Run Measure(xcb_connection_t* x, const char* exe)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    // Drop what this run left queued (later windows mapping), so that the next run waits for its own.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(x)) std::free(e);
     return {showMs, usage.ru_maxrss / 1024.0};
 }
 

@@ -1,9 +1,9 @@
 #include "platform/Sound.h"
 
-#include <QEventLoop>
+#include "platform/System.h"
+
 #include <QFile>
-#include <QSoundEffect>
-#include <QTimer>
+#include <QLibrary>
 #include <QtEndian>
 
 qint64 WaveDurationMs(const QString& path)
@@ -33,17 +33,15 @@ void PlaySoundSync(const QString& path)
 {
     const qint64 duration = WaveDurationMs(path);
     if (duration < 0) return;
-    QSoundEffect effect;
-    QEventLoop loop;
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect.status() == QSoundEffect::Ready) effect.play();
-        if (effect.status() == QSoundEffect::Error) loop.quit();
-    });
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect.isPlaying()) loop.quit();
-    });
+    using PlayWave = void (*)(const char*, qint64);
+    static PlayWave play = [] {
+        const QString dir = DirOfExe(ExeFilePath());
+        for (const QString& module : {dir + "/librotapass_sound.so", dir + "/../lib/rotapass/librotapass_sound.so"}) {
+            QLibrary library(module);
+            if (auto f = reinterpret_cast<PlayWave>(library.resolve("RotapassPlayWave"))) return f;
+        }
+        return PlayWave(nullptr);
+    }();
     // However the device behaves, the wait ends soon after the sound would have.
-    QTimer::singleShot(duration + 1500, &loop, &QEventLoop::quit);
-    effect.setSource(QUrl::fromLocalFile(path));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (play) play(path.toUtf8().constData(), duration + 1500);
 }

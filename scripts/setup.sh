@@ -21,7 +21,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 
 case "${1:-}" in
-  run) exec build/rotapass ;;
+  run) exec build/bin/rotapass ;;
   test) cd build && exec ctest --output-on-failure ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
