@@ -42,6 +42,6 @@ void PlaySoundSync(const QString& path)
         }
         return PlayWave(nullptr);
     }();
-    // However the device behaves, the wait ends soon after the sound would have.
-    if (play) play(path.toUtf8().constData(), duration + 1500);
+    // However slow the device, the wait ends: at twice the sound's length and two seconds more.
+    if (play) play(path.toUtf8().constData(), 2 * duration + 2000);
 }

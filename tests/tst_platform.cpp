@@ -227,7 +227,7 @@ private slots:
         t.start();
         PlaySoundSync(wave); // without an audio device it returns all the same
         PlaySoundSync(QFINDTESTDATA("tst_platform.cpp"));
-        QVERIFY(t.elapsed() < 200 + 1500 + 1000);
+        QVERIFY(t.elapsed() < 2 * 200 + 2000 + 1000);
     }
 
     void help()
