@@ -4,25 +4,13 @@
 #include "info/CDOffer.h"
 #include "info/Other.h"
 #include "store/Common.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
-
-namespace {
-// Shows a dialog modally, runs check inside its loop, then closes it.
-template <class Dialog>
-void ShowAndCheck(Dialog& dialog, const std::function<void()>& check)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        const auto finish = qScopeGuard([&] { dialog.close(); });
-        check();
-    });
-    dialog.exec();
-}
-}
 
 class TestInfo : public QObject {
     Q_OBJECT
@@ -57,7 +45,7 @@ private slots:
     void productGrids()
     {
         TOtherProducts products(nullptr);
-        ShowAndCheck(products, [&] {
+        RunModal(products, [&] {
             const std::pair<QTableWidget*, std::span<const TProductRec>> grids[] = {
                 {products.ui.Grid1, OwnProducts()}, {products.ui.Grid2, RepresentedProducts()}};
             for (const auto& [grid, records] : grids) {
@@ -96,23 +84,23 @@ private slots:
         ScreenWidth = screen.width();
         ScreenHeight = screen.height();
         TOtherProducts other(nullptr);
-        ShowAndCheck(other, [&] {
+        RunModal(other, [&] {
             QCOMPARE(other.frameGeometry().size(), QSize(640, 472));
             QCOMPARE(other.pos(), products);
         });
         TAboutBox about(nullptr);
-        ShowAndCheck(about, [&] {
+        RunModal(about, [&] {
             QVERIFY(about.x() >= 0 && about.y() >= 0);
             QCOMPARE(about.x(), qMax(0, (screen.width() - about.frameGeometry().width()) / 2));
         });
         TAwardsWon awards(nullptr);
-        ShowAndCheck(awards, [&] {
+        RunModal(awards, [&] {
             const QSize outer = awards.frameGeometry().size();
             QCOMPARE(awards.pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
             if (screen.width() < 632) QVERIFY(awards.x() < 0 && awards.y() < 0);
         });
         TCDROMOffer offer(nullptr);
-        ShowAndCheck(offer, [&] {
+        RunModal(offer, [&] {
             const QSize outer = offer.frameGeometry().size();
             QCOMPARE(offer.pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
             if (screen.width() < 481) QVERIFY(offer.x() < 0 && offer.y() < 0);
@@ -122,7 +110,7 @@ private slots:
     void aboutCaptionsAndAwardsFrame()
     {
         TAboutBox about(nullptr);
-        ShowAndCheck(about, [&] {
+        RunModal(about, [&] {
             QCOMPARE(about.ui.ProductName->text(), "Rotapass 97");
             QCOMPARE(about.ui.Version->text(), "Version 1.0 (32 bit)");
             QVERIFY(about.ui.CopyYear->text().contains("1997"));

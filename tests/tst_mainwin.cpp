@@ -1,4 +1,14 @@
+#include "app/ShowIt.h"
+#include "app/Splash.h"
 #include "app/main.h"
+#include "editors/EditBox1.h"
+#include "editors/Sched1.h"
+#include "editors/Sched2.h"
+#include "editors/Sched3.h"
+#include "info/About.h"
+#include "info/Awards.h"
+#include "info/CDOffer.h"
+#include "info/Other.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
@@ -210,11 +220,27 @@ private slots:
     void everyControlHasAnAccessibleName()
     {
         auto win = Window();
-        win->show();
-        for (QWidget* w : win->findChildren<QWidget*>()) {
-            if (w->focusPolicy() == Qt::NoFocus && w != win->ui.Image1) continue;
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        TShowChange notice(win.get());
+        TSplashScreen splash(win.get());
+        TAddUserNames users(win.get());
+        TAddAName picker(win.get());
+        TAddANewSched editor(win.get());
+        TAddSchedule schedules(win.get());
+        TAboutBox about(win.get());
+        TOtherProducts products(win.get());
+        TAwardsWon awards(win.get());
+        TCDROMOffer offer(win.get());
+        const QList<QWidget*> forms{win.get(), &notice, &splash, &users, &picker, &editor,
+                                    &schedules, &about, &products, &awards, &offer};
+        for (QWidget* form : forms) {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                const bool picture = qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->pixmap().isNull();
+                if (w->focusPolicy() == Qt::NoFocus && !picture) continue;
+                if (w->objectName().startsWith("qt_") || w->objectName().isEmpty()) continue; // Qt's own parts
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(),
+                         qPrintable(form->objectName() + "." + w->objectName()));
+            }
         }
     }
 };

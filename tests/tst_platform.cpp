@@ -6,6 +6,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -24,16 +25,6 @@ public:
 protected:
     qint64 writeData(const char* data, qint64 len) override { return QBuffer::writeData(data, qMin(len, room)); }
 };
-
-// Acts on the next modal box once it is up.
-template <class F>
-void OnNextModal(F&& act)
-{
-    QTimer::singleShot(0, [act] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        act(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-    });
-}
 }
 
 class TestPlatform : public QObject {
@@ -164,7 +155,7 @@ private slots:
     {
         QWidget owner;
         bool checked = false;
-        OnNextModal([&](QMessageBox* box) {
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
             QVERIFY(box);
             QCOMPARE(box->parentWidget(), &owner);
             QCOMPARE(box->windowTitle(), "");
@@ -177,7 +168,7 @@ private slots:
         QCOMPARE(MessageBox(&owner, "Rotapass 97 is already running.", ""), int(IDOK));
         QVERIFY(checked);
 
-        OnNextModal([](QMessageBox* box) {
+        OnNextModal<QMessageBox>([](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), "Delete");
             QCOMPARE(box->buttons().size(), 2);
             box->button(QMessageBox::No)->click();
@@ -190,7 +181,7 @@ private slots:
     {
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        OnNextModal([&](QMessageBox* box) {
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
             caption = box->windowTitle();
             text = box->text();
             icon = box->icon();

@@ -2,6 +2,7 @@
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,15 +26,6 @@ TSchedRec Sched(const std::string& name)
 QByteArray Bytes(const TSchedRec& r)
 {
     return QByteArray(reinterpret_cast<const char*>(&r), kRec);
-}
-
-QStringList Names()
-{
-    std::vector<std::string> names;
-    SchedFile::LoadList(names);
-    QStringList list;
-    for (const auto& n : names) list << QString::fromStdString(n);
-    return list;
 }
 
 // Limits the size of any file this process writes, as a full disk would.
@@ -131,7 +123,7 @@ private slots:
 
     void noFile()
     {
-        QVERIFY(Names().isEmpty());
+        QVERIFY(StoredNames().isEmpty());
         TSchedRec r = Sched("kept");
         SchedFile::LoadARec(0, r);
         QCOMPARE(r.SchedName.Str(), "kept");
@@ -144,15 +136,15 @@ private slots:
 
         SchedFile::SaveList(nullptr, Sched("A"), -1);
         QCOMPARE(FileBytes().size(), kRec);
-        QCOMPARE(Names(), QStringList{"A"});
+        QCOMPARE(StoredNames(), QStringList{"A"});
     }
 
     void emptyFile()
     {
         WriteFile({});
-        QVERIFY(Names().isEmpty());
+        QVERIFY(StoredNames().isEmpty());
         SchedFile::SaveList(nullptr, Sched("First"), -1);
-        QCOMPARE(Names(), QStringList{"First"});
+        QCOMPARE(StoredNames(), QStringList{"First"});
         QCOMPARE(FileBytes().size(), kRec);
     }
 
@@ -177,7 +169,7 @@ private slots:
         QFETCH(QStringList, after);
         WriteSchedules(before);
         SchedFile::DeleteARec(recNo);
-        QCOMPARE(Names(), after);
+        QCOMPARE(StoredNames(), after);
         QVERIFY(QFile::exists(SchedFile::Path()));
         QCOMPARE(FileBytes().size(), after.size() * kRec);
     }
@@ -223,7 +215,7 @@ private slots:
         SchedFile::SaveList(nullptr, Sched("X"), 0);
         QCOMPARE(FileBytes().size(), damaged.size()); // overwriting keeps the tail
         SchedFile::SaveList(nullptr, Sched("C"), -1);
-        QCOMPARE(Names(), (QStringList{"X", "B", "C"})); // appending replaces it
+        QCOMPARE(StoredNames(), (QStringList{"X", "B", "C"})); // appending replaces it
         WriteFile(FileBytes() + QByteArray(100, 'q'));
         SchedFile::DeleteARec(2);
         QCOMPARE(FileBytes().size(), 2 * kRec);
@@ -265,7 +257,7 @@ private slots:
         SchedFile::SaveList(nullptr, Sched("A"), 0);
         QCOMPARE(MsgBoxTesting::Log(),
                  (QStringList{"File Error|Unable to add schedule.", "File Error|Unable to update schedule."}));
-        QVERIFY(Names().isEmpty());
+        QVERIFY(StoredNames().isEmpty());
         SchedFile::DeleteARec(0);
     }
 

@@ -7,6 +7,7 @@
 #include "store/Common.h"
 #include "store/SchedFile.h"
 #include "store/UserFile.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,22 +18,6 @@
 
 namespace {
 constexpr int kRec = 2905;
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
-
-QStringList StoredNames()
-{
-    std::vector<std::string> names;
-    SchedFile::LoadList(names);
-    QStringList list;
-    for (const auto& n : names) list << QString::fromStdString(n);
-    return list;
-}
 
 TSchedRec Stored(int recNo)
 {
@@ -61,24 +46,10 @@ void AddSchedule(const std::string& name, const std::vector<std::pair<std::strin
     SchedFile::SaveList(nullptr, r, -1);
 }
 
-// Acts on the next modal dialog of the given kind, from inside its loop.
-template <class Dialog>
-void OnNext(const std::function<void(Dialog*)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        const auto finish = qScopeGuard([&] {
-            if (dialog->isVisible()) dialog->close();
-        });
-        act(dialog);
-    });
-}
-
 // Picks a name and minutes in the picker that opens next.
 void PickNext(int row, const QString& minutes)
 {
-    OnNext<TAddAName>([=](TAddAName* picker) {
+    OnNextModal<TAddAName>([=](TAddAName* picker) {
         picker->ui.TheList->setCurrentRow(row);
         picker->ui.Minutes->setText(minutes);
         picker->ui.OkButton->click();
@@ -108,13 +79,7 @@ class TestSchedules : public QObject {
         TAddANewSched editor(nullptr);
         editor.EditRecNo = -1;
         editor.TheSched.RepeatCount = 1;
-        QTimer::singleShot(0, &editor, [&] {
-            const auto finish = qScopeGuard([&] {
-                if (editor.isVisible()) editor.close();
-            });
-            act(editor);
-        });
-        editor.exec();
+        RunModal(editor, [&] { act(editor); });
     }
 
 private slots:
@@ -225,7 +190,7 @@ private slots:
             editor.ui.DownButton->click(); // nothing below
             QCOMPARE(SelectedRow(editor.ui.TheList), 2);
 
-            OnNext<TAddAName>([](TAddAName* picker) {
+            OnNextModal<TAddAName>([](TAddAName* picker) {
                 QCOMPARE(SelectedRow(picker->ui.TheList), 2); // Carl found in the list
                 QCOMPARE(picker->ui.Minutes->text(), "480");
                 picker->ui.TheList->setCurrentRow(0);
@@ -297,7 +262,7 @@ private slots:
         QTimer::singleShot(0, &editor, [&] {
             for (int row : {0, 1}) {
                 editor.ui.TheList->setCurrentRow(row);
-                OnNext<TAddAName>([](TAddAName* picker) {
+                OnNextModal<TAddAName>([](TAddAName* picker) {
                     QCOMPARE(SelectedRow(picker->ui.TheList), 0);
                     picker->ui.CancelButton->click();
                 });
@@ -397,7 +362,7 @@ private slots:
             QCOMPARE(list.ui.TheList->count(), 0);
             QVERIFY(!list.ui.EditButton->isEnabled() && !list.ui.DeleteButton->isEnabled());
             for (const char* name : {"One", "Two", "Two"}) {
-                OnNext<TAddANewSched>([name](TAddANewSched* editor) {
+                OnNextModal<TAddANewSched>([name](TAddANewSched* editor) {
                     editor->ui.AddInfo->setText(name);
                     editor->ui.OkButton->click();
                 });
@@ -405,11 +370,11 @@ private slots:
                 QCOMPARE(SelectedRow(list.ui.TheList), list.ui.TheList->count() - 1);
             }
             list.ui.TheList->setCurrentRow(0);
-            OnNext<TAddANewSched>([](TAddANewSched* editor) { editor->ui.CancelButton->click(); });
+            OnNextModal<TAddANewSched>([](TAddANewSched* editor) { editor->ui.CancelButton->click(); });
             list.AddButtonClick(); // cancelled: the selection is as before
             QCOMPARE(SelectedRow(list.ui.TheList), 0);
 
-            OnNext<TAddANewSched>([](TAddANewSched* editor) {
+            OnNextModal<TAddANewSched>([](TAddANewSched* editor) {
                 QCOMPARE(editor->EditRecNo, 0);
                 QCOMPARE(editor->ui.AddInfo->text(), "One");
                 editor->ui.AddInfo->setText("First");
@@ -489,9 +454,9 @@ private slots:
         win.FirstActivate = false;
         win.LoadList();
         win.ui.MyList->setCurrentRow(before);
-        OnNext<TAddSchedule>([&](TAddSchedule* list) {
+        OnNextModal<TAddSchedule>([&](TAddSchedule* list) {
             if (deleteRow == -1) {
-                OnNext<TAddANewSched>([](TAddANewSched* editor) {
+                OnNextModal<TAddANewSched>([](TAddANewSched* editor) {
                     editor->ui.AddInfo->setText("New");
                     editor->ui.OkButton->click();
                 });

@@ -5,6 +5,8 @@
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/UserFile.h"
+#include "platform/Controls.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,21 +15,6 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
-
-namespace {
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
-
-int Selected(const QListWidget* list)
-{
-    const auto rows = list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-}
 
 class TestUsers : public QObject {
     Q_OBJECT
@@ -43,18 +30,6 @@ class TestUsers : public QObject {
         QFile f(UserFile::Path());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
-    }
-    // Runs a dialog modally and acts on it from inside its loop.
-    template <class Dialog>
-    void Run(Dialog& dialog, const std::function<void()>& act)
-    {
-        QTimer::singleShot(0, &dialog, [&] {
-            const auto finish = qScopeGuard([&] {
-                if (dialog.isVisible()) dialog.close();
-            });
-            act();
-        });
-        dialog.exec();
     }
 
 private slots:
@@ -135,13 +110,13 @@ private slots:
         QCOMPARE(QDir(AppDir).entryList(QDir::Files), QStringList{"ROTAUSER.DAT"});
     }
 
-    void editorOpensWithFirstNameSelected()
+    void editorOpensWithFirstNameSelectedRow()
     {
         WriteFile("Anna\r\nBen\r\n");
         TAddUserNames editor(nullptr);
-        Run(editor, [&] {
+        RunModal(editor, [&] {
             QCOMPARE(Texts(editor.ui.TheList), (QStringList{"Anna", "Ben"}));
-            QCOMPARE(Selected(editor.ui.TheList), 0);
+            QCOMPARE(SelectedRow(editor.ui.TheList), 0);
             QCOMPARE(editor.focusWidget(), editor.ui.TheList);
             QCOMPARE(editor.pos(), QPoint((800 - editor.frameGeometry().width()) / 2, (600 - editor.frameGeometry().height()) / 2));
             QCOMPARE(editor.windowTitle(), "User Names");
@@ -152,9 +127,9 @@ private slots:
     void editorWithoutFile()
     {
         TAddUserNames editor(nullptr);
-        Run(editor, [&] {
+        RunModal(editor, [&] {
             QCOMPARE(editor.ui.TheList->count(), 0);
-            QCOMPARE(Selected(editor.ui.TheList), -1);
+            QCOMPARE(SelectedRow(editor.ui.TheList), -1);
             QCOMPARE(editor.focusWidget(), editor.ui.TheList);
         });
     }
@@ -163,7 +138,7 @@ private slots:
     {
         WriteFile("Anna\r\n");
         TAddUserNames editor(nullptr);
-        Run(editor, [&] {
+        RunModal(editor, [&] {
             QTest::keyClicks(editor.ui.AddInfo, "  Ben  ");
             editor.ui.AddButton->click();
             QTest::keyClicks(editor.ui.AddInfo, "   ");
@@ -173,7 +148,7 @@ private slots:
             QVERIFY(editor.isVisible());
             editor.ui.AddButton->click();
             QCOMPARE(Texts(editor.ui.TheList), (QStringList{"Anna", "Ben", "Ben"}));
-            QCOMPARE(Selected(editor.ui.TheList), 0);
+            QCOMPARE(SelectedRow(editor.ui.TheList), 0);
             QVERIFY(editor.ui.AddInfo->text().isEmpty());
             QCOMPARE(editor.focusWidget(), editor.ui.AddInfo);
             QTest::keyClicks(editor.ui.AddInfo, QString(30, 'z'));
@@ -206,7 +181,7 @@ private slots:
         if (selected != -1) editor.ui.TheList->setCurrentRow(selected);
         editor.DeleteButtonClick();
         QTEST(Texts(editor.ui.TheList), "after");
-        QTEST(Selected(editor.ui.TheList), "selectedAfter");
+        QTEST(SelectedRow(editor.ui.TheList), "selectedAfter");
     }
 
     void sortAsksFirst_data()
@@ -227,7 +202,7 @@ private slots:
         QCOMPARE(MsgBoxTesting::Log(),
                  QStringList{"Confirm|Are you sure you want to sort the names?  Sorting cannot be undone."});
         QTEST(Texts(editor.ui.TheList), "after");
-        QCOMPARE(Selected(editor.ui.TheList), 1);
+        QCOMPARE(SelectedRow(editor.ui.TheList), 1);
         editor.ui.TheList->addItem("Aaron");
         QCOMPARE(editor.ui.TheList->item(3)->text(), "Aaron"); // unsorted again
     }
@@ -236,7 +211,7 @@ private slots:
     {
         WriteFile("Anna\r\nBen\r\n");
         TAddUserNames editor(nullptr);
-        Run(editor, [&] {
+        RunModal(editor, [&] {
             editor.DeleteButtonClick();
             editor.ui.AddInfo->setText("Carl");
             editor.AddButtonClick();
@@ -250,7 +225,7 @@ private slots:
         QVERIFY(QDir(AppDir).mkdir("ROTAUSER.DAT"));
         TAddUserNames editor(nullptr);
         bool stillOpen = false;
-        Run(editor, [&] {
+        RunModal(editor, [&] {
             editor.ui.AddInfo->setText("Carl");
             editor.AddButtonClick();
             editor.ui.OkButton->click();
@@ -313,9 +288,9 @@ private slots:
         picker.NameList = {"Anna", "Ben"};
         picker.StartIndex = 1;
         picker.TheMinutes = 10;
-        Run(picker, [&] {
+        RunModal(picker, [&] {
             QCOMPARE(picker.ui.Minutes->text(), "10");
-            QCOMPARE(Selected(picker.ui.TheList), 1);
+            QCOMPARE(SelectedRow(picker.ui.TheList), 1);
             QCOMPARE(picker.focusWidget(), picker.ui.TheList);
             picker.ui.Minutes->clear();
             QTest::keyClicks(picker.ui.Minutes, text);
@@ -335,7 +310,7 @@ private slots:
         picker.NameList = {"Anna"};
         picker.StartIndex = 0;
         picker.TheMinutes = 480;
-        Run(picker, [&] {
+        RunModal(picker, [&] {
             QCOMPARE(picker.ui.Minutes->text(), "480");
             QTest::keyClicks(picker.ui.Minutes, "12345");
             QCOMPARE(picker.ui.Minutes->text().size(), 3);
@@ -348,8 +323,8 @@ private slots:
         TAddAName empty(nullptr);
         empty.StartIndex = -1;
         empty.TheMinutes = 10;
-        Run(empty, [&] {
-            QCOMPARE(Selected(empty.ui.TheList), -1);
+        RunModal(empty, [&] {
+            QCOMPARE(SelectedRow(empty.ui.TheList), -1);
             QVERIFY(!empty.ui.OkButton->isEnabled());
             empty.close(); // the title bar's close is Cancel
         });

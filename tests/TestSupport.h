@@ -1,0 +1,56 @@
+#pragma once
+// Helpers shared by the tests that drive real dialogs.
+#include "store/SchedFile.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+// Runs a dialog modally with act inside its loop; closes it afterwards if act
+// left it open, also when a check in act failed.
+template <class Dialog>
+void RunModal(Dialog& dialog, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        const auto finish = qScopeGuard([&] {
+            if (dialog.isVisible()) dialog.close();
+        });
+        act();
+    });
+    dialog.exec();
+}
+
+// Acts on the next modal dialog of the given class, from inside its loop.
+template <class Dialog>
+void OnNextModal(const std::function<void(Dialog*)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto finish = qScopeGuard([&] {
+            if (dialog->isVisible()) dialog->close();
+        });
+        act(dialog);
+    });
+}
+
+inline QStringList Texts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+// The schedule names in the schedule file, in file order.
+inline QStringList StoredNames()
+{
+    std::vector<std::string> names;
+    SchedFile::LoadList(names);
+    QStringList list;
+    for (const auto& n : names) list << QString::fromStdString(n);
+    return list;
+}
