@@ -41,6 +41,7 @@ TAddANewSched::TAddANewSched(QWidget* owner) : ModalForm(owner)
     SetFixedDialogFrame(this);
     ui.TheList->setItemDelegate(new TurnRows(this, ui.TheList));
     ui.AddInfo->setValidator(new AnsiValidator(ui.AddInfo));
+    ui.RepeatSched->setValidator(new AnsiValidator(ui.RepeatSched));
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddANewSched::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddANewSched::CancelButtonClick);
     ConnectGuarded(ui.DeleteButton, &QPushButton::clicked, this, &TAddANewSched::DeleteButtonClick);

@@ -12,6 +12,7 @@ TAddAName::TAddAName(QWidget* owner) : ModalForm(owner)
     ApplyPixelFonts(this);
     SetFixedDialogFrame(this);
     ui.TheList->setItemDelegate(new FixedRowHeight(16, ui.TheList));
+    ui.Minutes->setValidator(new AnsiValidator(ui.Minutes));
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddAName::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddAName::CancelButtonClick);
     ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddAName::EnableOk);
