@@ -15,13 +15,11 @@ public:
 QString IoErrorText(int code);
 int IoErrorCode(int errnum);
 
-// Runs one event handler; whatever it throws ends the handler and is shown
-// by the standard error report, so no exception reaches the event loop.
-template <class F>
-void Guarded(QWidget* owner, F&& handler) noexcept;
-
+// Shows the exception being handled in the standard error report.
 void ReportException(QWidget* owner) noexcept;
 
+// Runs one event handler; whatever it throws ends the handler and is shown
+// by the standard error report, so no exception reaches the event loop.
 template <class F>
 void Guarded(QWidget* owner, F&& handler) noexcept
 {

@@ -6,6 +6,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/Timer.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -206,6 +207,22 @@ private slots:
         });
         button.click();
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"Rotapass 97|Out of memory."});
+    }
+
+    void enablingARunningTimerKeepsItsPeriod()
+    {
+        QTimer timer;
+        timer.setInterval(1000);
+        SetTimerEnabled(timer, true);
+        QVERIFY(timer.isActive());
+        QTest::qWait(200);
+        const int left = timer.remainingTime();
+        SetTimerEnabled(timer, true);
+        QVERIFY(timer.remainingTime() <= left);
+        SetTimerEnabled(timer, false);
+        QVERIFY(!timer.isActive());
+        SetTimerEnabled(timer, true);
+        QVERIFY(timer.remainingTime() > 900);
     }
 
     void sound()
