@@ -220,6 +220,15 @@ private slots:
         QCOMPARE(FileBytes(), QByteArray("Anna\r\nBen\r\n"));
     }
 
+    void okKeepsHandEditedNamesByteForByte()
+    {
+        const QByteArray file = "  Ben  \r\n" + QByteArray(40, 'x') + "\r\nRen\xE9\x81\r\n";
+        WriteFile(file);
+        TAddUserNames editor(nullptr);
+        RunModal(editor, [&] { editor.ui.OkButton->click(); });
+        QCOMPARE(FileBytes(), file);
+    }
+
     void failedSaveKeepsEditorOpen()
     {
         QVERIFY(QDir(AppDir).mkdir("ROTAUSER.DAT"));
