@@ -134,7 +134,7 @@ void TMainWin::FormCreate()
 void TMainWin::FormShow()
 {
     LoadList();
-    if (Settings->LastSchedule < ui.MyList->count()) ui.MyList->setCurrentRow(Settings->LastSchedule);
+    if (Settings->LastSchedule < ui.MyList->count()) SelectRow(ui.MyList, Settings->LastSchedule);
     DisableEnable();
     setWindowTitle("Rotapass 97");
 }
@@ -155,7 +155,7 @@ void TMainWin::DoSchedules()
     LoadList();
     const int m = ui.MyList->count();
     // The selection keeps its position, not its schedule.
-    if (m != 0) ui.MyList->setCurrentRow(old < m ? old : m - 1);
+    SelectRow(ui.MyList, old < m ? old : m - 1);
     DisableEnable();
 }
 

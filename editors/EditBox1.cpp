@@ -30,7 +30,7 @@ void TAddUserNames::FormShow()
     CenterIn(this, ScreenWidth, ScreenHeight);
     LoadList();
     ui.TheList->setFocus();
-    if (ui.TheList->count() > 0) ui.TheList->setCurrentRow(0);
+    SelectRow(ui.TheList, 0);
 }
 
 void TAddUserNames::AddButtonClick()
@@ -46,9 +46,7 @@ void TAddUserNames::DeleteButtonClick()
     const int index = SelectedRow(ui.TheList);
     if (index == -1) return;
     delete ui.TheList->takeItem(index);
-    const int count = ui.TheList->count();
-    if (count == 0) ui.TheList->clearSelection();
-    else ui.TheList->setCurrentRow(qMin(index, count - 1));
+    SelectRow(ui.TheList, qMin(index, ui.TheList->count() - 1));
 }
 
 void TAddUserNames::SortButtonClick()
@@ -66,7 +64,7 @@ void TAddUserNames::SortButtonClick()
                      [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     ui.TheList->clear();
     ui.TheList->addItems(names);
-    if (selected != -1) ui.TheList->setCurrentRow(selected);
+    SelectRow(ui.TheList, selected);
     ui.TheList->verticalScrollBar()->setValue(top);
 }
 

@@ -25,7 +25,7 @@ void TAddSchedule::FormShow()
     CenterIn(this, ScreenWidth, ScreenHeight);
     LoadList();
     ui.TheList->setFocus();
-    Select(ui.TheList->count() > 0 ? 0 : -1);
+    SelectRow(ui.TheList, 0);
     DisableEnable();
 }
 
@@ -41,11 +41,11 @@ void TAddSchedule::DeleteButtonClick()
         && MessageBox(this, "Are you sure you want to delete " + ui.TheList->item(i)->text() + "?", "Delete", MB_YESNO)
                == IDYES) {
         delete ui.TheList->takeItem(i);
-        Select(i == ui.TheList->count() ? i - 1 : i);
+        SelectRow(ui.TheList, i == ui.TheList->count() ? i - 1 : i);
         // When the file could not be changed, the row comes back: rows and records never disagree.
         if (!SchedFile::DeleteARec(i)) {
             LoadList();
-            Select(i);
+            SelectRow(ui.TheList, i);
         }
     }
     DisableEnable();
@@ -68,7 +68,7 @@ void TAddSchedule::AddButtonClick()
     const int count = ui.TheList->count();
     const int selected = SelectedRow(ui.TheList);
     LoadList();
-    Select(ui.TheList->count() > count ? ui.TheList->count() - 1 : selected);
+    SelectRow(ui.TheList, ui.TheList->count() > count ? ui.TheList->count() - 1 : selected);
     DisableEnable();
 }
 
@@ -82,7 +82,7 @@ void TAddSchedule::EditButtonClick()
         editor.exec();
     }
     LoadList();
-    Select(n);
+    SelectRow(ui.TheList, n);
     DisableEnable();
 }
 
@@ -96,10 +96,4 @@ void TAddSchedule::DisableEnable()
 void TAddSchedule::TheListClick()
 {
     DisableEnable();
-}
-
-void TAddSchedule::Select(int row)
-{
-    if (row < 0 || row >= ui.TheList->count()) ui.TheList->clearSelection();
-    else ui.TheList->setCurrentRow(row);
 }

@@ -18,7 +18,4 @@ public:
     void TheListClick();
 
     Ui::AddSchedule ui;
-
-private:
-    void Select(int row);
 };

@@ -64,7 +64,7 @@ void TAddANewSched::FormShow()
     ui.RepeatSched->setText(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));
     Refresh();
     ui.TheList->setFocus();
-    Select(TheSched.EntryCount > 0 ? 0 : -1);
+    SelectRow(ui.TheList, 0);
     LoadNameList();
     DisableEnable();
     if (NameList.empty())
@@ -108,7 +108,7 @@ void TAddANewSched::DeleteButtonClick()
         TheSched.Entries[kMaxTurns - 1].TurnMinutes = 0;
         --TheSched.EntryCount;
         Refresh();
-        Select(i < TheSched.EntryCount ? i : i - 1);
+        SelectRow(ui.TheList, i < TheSched.EntryCount ? i : i - 1);
     }
     DisableEnable();
 }
@@ -131,7 +131,7 @@ void TAddANewSched::AddButtonClick()
             entry.UserName.Assign(picker.TheName);
             entry.TurnMinutes = uint16_t(picker.TheMinutes);
             Refresh();
-            Select(TheSched.EntryCount - 1);
+            SelectRow(ui.TheList, TheSched.EntryCount - 1);
         }
     }
     DisableEnable();
@@ -161,7 +161,7 @@ void TAddANewSched::DownButtonClick()
     if (i == -1 || i == TheSched.EntryCount - 1) return;
     std::swap(TheSched.Entries[i], TheSched.Entries[i + 1]);
     Refresh();
-    Select(i + 1);
+    SelectRow(ui.TheList, i + 1);
 }
 
 void TAddANewSched::DisableEnable()
@@ -177,7 +177,7 @@ void TAddANewSched::UpButtonClick()
     if (i <= 0) return;
     std::swap(TheSched.Entries[i - 1], TheSched.Entries[i]);
     Refresh();
-    Select(i - 1);
+    SelectRow(ui.TheList, i - 1);
 }
 
 void TAddANewSched::TheListClick()
@@ -213,10 +213,4 @@ void TAddANewSched::Refresh()
         ui.TheList->item(row)->setData(Qt::AccessibleTextRole, FromAnsi(entry.UserName.Str()) + ", " + MinutesText(entry));
     }
     ui.TheList->viewport()->update();
-}
-
-void TAddANewSched::Select(int row)
-{
-    if (row < 0) ui.TheList->clearSelection();
-    else ui.TheList->setCurrentRow(row);
 }

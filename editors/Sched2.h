@@ -34,5 +34,4 @@ public:
 private:
     // Rows stand for entries 1..EntryCount and draw themselves from them.
     void Refresh();
-    void Select(int row);
 };

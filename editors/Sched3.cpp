@@ -23,7 +23,7 @@ void TAddAName::FormShow()
     CenterIn(this, ScreenWidth, ScreenHeight);
     for (const std::string& name : NameList) ui.TheList->addItem(FromAnsi(name));
     ui.TheList->setFocus();
-    if (StartIndex >= 0 && StartIndex < ui.TheList->count()) ui.TheList->setCurrentRow(StartIndex);
+    SelectRow(ui.TheList, StartIndex);
     ui.Minutes->setText(QString::fromStdString(FormatNumSep(1, 0, TheMinutes)));
     Accepted = false;
     EnableOk();

@@ -27,6 +27,14 @@ inline int SelectedRow(const QListWidget* list)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+// Selects a row of a single-selection list box; a negative or out-of-range
+// row leaves nothing selected.
+inline void SelectRow(QListWidget* list, int row)
+{
+    if (row < 0 || row >= list->count()) list->clearSelection();
+    else list->setCurrentRow(row);
+}
+
 // Refills a list box from a loader that appends 8-bit names; the names it
 // loaded before an error stay listed.
 template <class Loader>
