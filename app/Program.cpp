@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/main.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/Instance.h"
 #include "platform/MsgBox.h"
 
@@ -31,6 +32,7 @@ int RunProgram(int& argc, char** argv)
 {
     // A write past the file size limit then fails as "Disk full" instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    ChooseDisplayPlatform();
     QApplication app(argc, argv);
     if (AlreadyRunning()) {
         MessageBox(nullptr, "Rotapass 97 is already running.", "");
@@ -40,6 +42,8 @@ int RunProgram(int& argc, char** argv)
     try {
         QApplication::setApplicationName("Rotapass 97");
         TMainWin MainWin;
+        // Hidden, the window is no longer the last visible one when it closes, so the end is said outright.
+        QObject::connect(&MainWin, &TMainWin::Finished, &app, &QCoreApplication::quit);
         MainWin.show();
         MainWin.activateWindow();
         QApplication::exec();

@@ -1,13 +1,21 @@
 #include "app/ShowIt.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/WindowFrame.h"
+#include "platform/WmHints.h"
 #include "store/Common.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
 
 TShowChange::TShowChange(QWidget* owner) : ModalForm(owner)
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TShowChange::OkButtonClick);
+    installEventFilter(this);
+    ui.OkButton->installEventFilter(this);
     Guarded(this, [this] { FormCreate(); });
 }
 
@@ -26,14 +34,61 @@ int TShowChange::ScalePercent(int screenWidth, int screenHeight, int outerWidth,
 
 void TShowChange::FormShow()
 {
-    const QRect outer = frameGeometry();
+    // The frame depends on the decorations asked for, so they come first.
+    SetTitleOnlyFrame(this);
+    const QSize outer = OuterSize(this);
     ScaleForm(this, ScalePercent(ScreenWidth, ScreenHeight, outer.width(), outer.height()), 100);
     setFixedSize(size());
-    move(0, 0);
+    MoveFrameTo(this, {0, 0});
     setWindowTitle("Rotapass 97");
+    ShownAt = std::chrono::steady_clock::now();
 }
 
 void TShowChange::OkButtonClick()
 {
     close();
+}
+
+bool TShowChange::InGracePeriod() const
+{
+    return std::chrono::steady_clock::now() - ShownAt < GracePeriod;
+}
+
+bool TShowChange::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return InGracePeriod();
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return watched == ui.OkButton && InGracePeriod();
+    default:
+        return ModalForm::eventFilter(watched, e);
+    }
+}
+
+// The window manager's close acts as Ok, with the same grace.
+void TShowChange::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous() && InGracePeriod()) {
+        e->ignore();
+        return;
+    }
+    ModalForm::closeEvent(e);
+}
+
+// A notice minimised on its own (from a pager, a key binding) comes straight back.
+void TShowChange::changeEvent(QEvent* e)
+{
+    ModalForm::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isMinimized() || MayMinimize) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized() || MayMinimize) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    });
 }

@@ -2,6 +2,8 @@
 #include "platform/Forms.h"
 #include "ui_ShowIt.h"
 
+#include <chrono>
+
 // The red turn notice that stays on top of all windows.
 class TShowChange : public ModalForm {
     Q_OBJECT
@@ -16,5 +18,18 @@ public:
     // meet the screen's edge in its tighter dimension.
     static int ScalePercent(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
 
+    // Keys and clicks that reach Ok this soon after the notice appeared were
+    // meant for another window, and are ignored.
+    static constexpr std::chrono::milliseconds GracePeriod{1500};
+    bool InGracePeriod() const;
+
     Ui::ShowChange ui;
+    std::chrono::steady_clock::time_point ShownAt;
+    // Set while the program is put away, which takes its open notices along.
+    bool MayMinimize = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 };

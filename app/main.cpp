@@ -28,7 +28,6 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
     MyTimer.setInterval(30000);
     MyTimer.setTimerType(Qt::PreciseTimer);
-    CenterOnScreen(this);
 
     ConnectGuarded(ui.MenuContents, &QAction::triggered, this, &TMainWin::MenuContentsClick);
     ConnectGuarded(ui.MenuAbout, &QAction::triggered, this, &TMainWin::MenuAboutClick);
@@ -56,6 +55,11 @@ bool TMainWin::event(QEvent* e)
 // Restoring from the task bar is a spontaneous show and does not count.
 void TMainWin::showEvent(QShowEvent* e)
 {
+    // Centred once, when the window manager can tell the frame it will draw.
+    if (!Centred) {
+        Centred = true;
+        CenterOnScreen(this);
+    }
     if (!e->spontaneous()) Guarded(this, [this] { FormShow(); });
     QMainWindow::showEvent(e);
 }
@@ -66,6 +70,7 @@ void TMainWin::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
     // The program ends with its main window; a notice still open ends its showing with it.
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->close();
+    emit Finished();
 }
 
 void TMainWin::MenuContentsClick()
@@ -283,6 +288,7 @@ void TMainWin::ShowNotice(const QString& line1, const QString& line2)
 
 void TMainWin::PutAway()
 {
+    for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = true;
     if (Settings->HideIt) hide();
     else showMinimized();
 }
@@ -291,6 +297,7 @@ void TMainWin::PutAway()
 // switched off meanwhile; showing it again runs FormShow.
 void TMainWin::BringBack()
 {
+    for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = false;
     if (Settings->HideIt || isHidden()) show();
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

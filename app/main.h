@@ -48,6 +48,11 @@ public:
     TSchedRec ActiveSched{};
     bool FirstActivate = false;
     bool Closed = false;
+    bool Centred = false;
+
+signals:
+    // The window has closed: the program ends with it, whatever is open or hidden.
+    void Finished();
 
 protected:
     bool event(QEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "info/Other.h"
 #include "platform/ErrorReport.h"
+#include "platform/WindowFrame.h"
 #include "store/Common.h"
 
 TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
@@ -16,8 +17,8 @@ TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
 void TAboutBox::FormShow()
 {
     // Centred on the screen, but never off its top or left edge.
-    CenterIn(this, ScreenWidth, ScreenHeight);
-    move(qMax(0, x()), qMax(0, y()));
+    const QPoint p = CenteredFramePos(this, ScreenWidth, ScreenHeight);
+    MoveFrameTo(this, {qMax(0, p.x()), qMax(0, p.y())});
     ui.CopyYear->setText(QString::fromUtf8("Copyright \u00a9 1997"));
     ui.ProductName->setText("Rotapass 97");
     ui.Version->setText("Version 1.0 (32 bit)");

@@ -1,6 +1,7 @@
 #include "info/Awards.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/WmHints.h"
 #include "store/Common.h"
 
 TAwardsWon::TAwardsWon(QWidget* owner) : ModalForm(owner)
@@ -19,6 +20,7 @@ void TAwardsWon::FormCreate()
 
 void TAwardsWon::FormShow()
 {
+    SetTitleOnlyFrame(this);
     ScaleForm(this, int(ScaleFactor * 100), 100);
     CenterIn(this, ScreenWidth, ScreenHeight);
 }

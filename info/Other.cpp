@@ -3,6 +3,7 @@
 #include "info/Awards.h"
 #include "info/CDOffer.h"
 #include "platform/ErrorReport.h"
+#include "platform/WindowFrame.h"
 #include "store/Common.h"
 
 #include <QHeaderView>
@@ -114,13 +115,35 @@ TOtherProducts::TOtherProducts(QWidget* owner) : ModalForm(owner)
 
 void TOtherProducts::FormShow()
 {
-    const QSize frame = frameGeometry().size() - size();
-    setFixedSize(QSize(640, 472) - frame);
-    ScaleForm(this, int(ScaleFactor * 100), 100);
-    CenterIn(this, ScreenWidth, ScreenHeight);
-    move(x(), y() > 10 ? y() - 10 : 0);
+    setFixedSize(QSize(640, 472).shrunkBy(WindowFrame(this)));
+    const int m = int(ScaleFactor * 100);
+    ScaleForm(this, m, 100);
+    FitPanels(m);
+    const QPoint p = CenteredFramePos(this, ScreenWidth, ScreenHeight);
+    MoveFrameTo(this, {p.x(), p.y() > 10 ? p.y() - 10 : 0});
     FillGrid(ui.Grid1, OwnProducts());
     FillGrid(ui.Grid2, RepresentedProducts());
+}
+
+// The client area is what the frame leaves of the outer size; the panels take up
+// the difference to the design, the grids showing more rows.
+void TOtherProducts::FitPanels(int m)
+{
+    // The design leaves 3 pixels right of the panels and 4 below them.
+    const int dx = width() - ui.Panel1->geometry().right() - 1 - 3 * m / 100;
+    const int dy = height() - ui.Panel3->geometry().bottom() - 1 - 4 * m / 100;
+    const int top = dy / 2;
+    const int bottom = dy - top;
+    auto grow = [](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(w->geometry().adjusted(x, y, x + width, y + height));
+    };
+    grow(ui.Panel1, 0, 0, dx, top);
+    grow(ui.Grid1, 0, 0, 0, top);
+    grow(ui.Panel2, 0, top, dx, bottom);
+    grow(ui.Grid2, 0, 0, 0, bottom);
+    grow(ui.Panel3, 0, top + bottom, dx, 0);
+    for (QWidget* line : {ui.Heading1, ui.Heading2, ui.WebLine, ui.FtpLine}) grow(line, 0, 0, dx, 0);
+    for (QWidget* button : {ui.Button1, ui.ExitButton}) grow(button, dx, 0, 0, 0);
 }
 
 void TOtherProducts::ExitButtonClick()

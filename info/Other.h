@@ -27,4 +27,7 @@ public:
     void CDRomButtonClick();
 
     Ui::OtherProducts ui;
+
+private:
+    void FitPanels(int m);
 };

@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,14 +44,19 @@ void CenterOnScreen(QWidget* window)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    const QRect outer = window->frameGeometry();
-    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    const QSize outer = OuterSize(window);
+    MoveFrameTo(window, {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2});
+}
+
+QPoint CenteredFramePos(QWidget* window, int screenWidth, int screenHeight)
+{
+    const QSize outer = OuterSize(window);
+    return {(screenWidth - outer.width()) / 2, (screenHeight - outer.height()) / 2};
 }
 
 void CenterIn(QWidget* window, int screenWidth, int screenHeight)
 {
-    const QRect outer = window->frameGeometry();
-    window->move((screenWidth - outer.width()) / 2, (screenHeight - outer.height()) / 2);
+    MoveFrameTo(window, CenteredFramePos(window, screenWidth, screenHeight));
 }
 
 void ModalForm::showEvent(QShowEvent* e)

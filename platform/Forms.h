@@ -10,10 +10,12 @@ void ApplyPixelFonts(QWidget* form, int m = 1, int d = 1);
 // heights by m / d, keeping the window's position.
 void ScaleForm(QWidget* form, int m, int d);
 
-// Centres a window on the primary screen, frame included once it has one.
+// Centres a window, frame included, on the primary screen.
 void CenterOnScreen(QWidget* window);
 
-// Left = (screenWidth - outer width) div 2, Top likewise, without clamping.
+// Left = (screenWidth - outer width) div 2, Top likewise, without clamping:
+// where the window's frame goes.
+QPoint CenteredFramePos(QWidget* window, int screenWidth, int screenHeight);
 void CenterIn(QWidget* window, int screenWidth, int screenHeight);
 
 // A dialog form: its FormShow runs each time it is about to appear, and

@@ -1,5 +1,7 @@
 #include "platform/MsgBox.h"
 
+#include "platform/WmHints.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -27,6 +29,7 @@ static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, con
     QMessageBox box(icon, caption, text,
                     buttons == MB_YESNO ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     if (buttons == MB_YESNO) box.setDefaultButton(QMessageBox::Yes);
+    if (caption.isEmpty()) KeepTitleEmpty(&box);
     const int r = box.exec();
     return r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDOK;
 }

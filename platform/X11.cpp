@@ -1,0 +1,91 @@
+#include "platform/X11.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+xcb_connection_t* Conn()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != "xcb") return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+}
+
+namespace X11 {
+bool Available()
+{
+    return Conn() != nullptr;
+}
+
+uint32_t Atom(const char* name)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return 0;
+    Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr),
+                                     &std::free);
+    return r ? r->atom : 0;
+}
+
+uint32_t Root()
+{
+    xcb_connection_t* c = Conn();
+    return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+}
+
+QList<uint32_t> Property32(uint32_t window, const char* name)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
+        &std::free);
+    if (!r || r->format != 32) return {};
+    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return QList<uint32_t>(items, items + xcb_get_property_value_length(r.get()) / 4);
+}
+
+void SetProperty32(uint32_t window, const char* name, const char* type, const QList<uint32_t>& items)
+{
+    if (xcb_connection_t* c = Conn())
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(name), Atom(type), 32, uint32_t(items.size()), items.constData());
+}
+
+void SetPropertyText(uint32_t window, const char* name, const char* type, const QByteArray& text)
+{
+    if (xcb_connection_t* c = Conn())
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(name), Atom(type), 8, uint32_t(text.size()), text.constData());
+}
+
+bool WmSupports(const char* name)
+{
+    return Property32(Root(), "_NET_SUPPORTED").contains(Atom(name));
+}
+
+void SendToRoot(uint32_t window, const char* message, const QList<uint32_t>& data)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return;
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = Atom(message);
+    for (int i = 0; i < qMin<int>(5, int(data.size())); ++i) e.data.data32[i] = data[i];
+    xcb_send_event(c, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+void Flush()
+{
+    if (xcb_connection_t* c = Conn()) xcb_flush(c);
+}
+}

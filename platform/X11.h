@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+
+// Direct access to the X server behind Qt's xcb platform, for the few
+// window-manager conversations Qt does not hold itself. Every function does
+// nothing (or answers empty) on any other platform.
+namespace X11 {
+bool Available();
+uint32_t Atom(const char* name);
+// The 32-bit items of a window property, empty when it is not set.
+QList<uint32_t> Property32(uint32_t window, const char* name);
+void SetProperty32(uint32_t window, const char* name, const char* type, const QList<uint32_t>& items);
+void SetPropertyText(uint32_t window, const char* name, const char* type, const QByteArray& text);
+// Whether the running window manager lists the atom in _NET_SUPPORTED.
+bool WmSupports(const char* name);
+// Sends a client message to the root window, as the window-manager specification asks.
+void SendToRoot(uint32_t window, const char* message, const QList<uint32_t>& data);
+uint32_t Root();
+void Flush();
+}

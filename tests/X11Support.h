@@ -1,0 +1,88 @@
+#pragma once
+// What the X server and the window manager say about our windows, read from
+// the server itself rather than from Qt's idea of them.
+#include "platform/X11.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace X11Test {
+inline xcb_connection_t* Conn()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+inline uint32_t Id(QWidget* w)
+{
+    return uint32_t(w->winId());
+}
+
+// _NET_FRAME_EXTENTS as QMargins(left, top, right, bottom); null when not framed.
+inline QMargins Extents(uint32_t window)
+{
+    const QList<uint32_t> e = X11::Property32(window, "_NET_FRAME_EXTENTS");
+    return e.size() == 4 ? QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])) : QMargins();
+}
+
+// The client area where the server has it, in root coordinates.
+inline QRect ClientRect(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!g) return {};
+    auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, X11::Root(), 0, 0), nullptr);
+    const QRect r = t ? QRect(t->dst_x, t->dst_y, g->width, g->height) : QRect();
+    std::free(t);
+    std::free(g);
+    return r;
+}
+
+// The window with the frame the window manager drew around it.
+inline QRect OuterRect(uint32_t window)
+{
+    return ClientRect(window).marginsAdded(Extents(window));
+}
+
+inline bool Viewable(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return viewable;
+}
+
+inline bool HasAtom(uint32_t window, const char* property, const char* atom)
+{
+    return X11::Property32(window, property).contains(X11::Atom(atom));
+}
+
+inline QByteArray Text(uint32_t window, const char* property)
+{
+    xcb_connection_t* c = Conn();
+    auto* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, X11::Atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+    const QByteArray text = r ? QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r))
+                              : QByteArray();
+    std::free(r);
+    return text;
+}
+
+// The managed windows from bottom to top.
+inline QList<uint32_t> Stacking()
+{
+    return X11::Property32(X11::Root(), "_NET_CLIENT_LIST_STACKING");
+}
+
+inline QString Describe(uint32_t window)
+{
+    const QRect c = ClientRect(window);
+    const QMargins m = Extents(window);
+    return QString("client %1,%2 %3x%4, frame l%5 t%6 r%7 b%8")
+        .arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height()).arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+}

@@ -1,0 +1,264 @@
+// On a real X server with a window manager: placement, frames, decorations,
+// stacking, input and the end of the program.
+#include "TestSupport.h"
+#include "X11Support.h"
+#include "app/ShowIt.h"
+#include "app/main.h"
+#include "editors/Sched1.h"
+#include "info/About.h"
+#include "info/Other.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace X11Test;
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    QTemporaryDir data;
+    std::unique_ptr<TMainWin> win;
+
+    // Waits until the window manager has framed and mapped the window.
+    static bool Managed(QWidget* w)
+    {
+        return QTest::qWaitFor([&] { return Viewable(Id(w)) && !Extents(Id(w)).isNull(); }, 5000);
+    }
+
+    static void XdoTool(const QStringList& args)
+    {
+        QCOMPARE(QProcess::execute("xdotool", args), 0);
+    }
+
+    // Where the Conventions put a window's frame: centred by its outer size.
+    static QPoint Centred(QSize outer)
+    {
+        return {(ScreenWidth - outer.width()) / 2, (ScreenHeight - outer.height()) / 2};
+    }
+
+    template <class Dialog>
+    void CheckPlacement(Dialog& dialog, const std::function<QPoint(QSize)>& expected)
+    {
+        RunModal(dialog, [&] {
+            QVERIFY(Managed(&dialog));
+            const QRect outer = OuterRect(Id(&dialog));
+            QCOMPARE(outer.size(), dialog.size().grownBy(Extents(Id(&dialog))));
+            QVERIFY2(outer.topLeft() == expected(outer.size()), qPrintable(Describe(Id(&dialog))));
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on a real X server only");
+        QVERIFY2(X11::WmSupports("_NET_FRAME_EXTENTS"), "needs a window manager");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setApplicationName("Rotapass 97");
+    }
+    void init()
+    {
+        win = std::make_unique<TMainWin>();
+        AppDir = data.path();
+        win->FirstActivate = false;
+        win->show();
+        QVERIFY(Managed(win.get()));
+    }
+    void cleanup()
+    {
+        win.reset();
+        MsgBoxTesting::Stop();
+    }
+
+    // The notice's frame sits in the top left corner, and the notice is as large as fits.
+    void noticeFillsScreenFromCorner()
+    {
+        TShowChange notice(win.get());
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            const uint32_t id = Id(&notice);
+            const QRect outer = OuterRect(id);
+            const QMargins frame = Extents(id);
+            qInfo("screen %dx%d: notice %s, outer %dx%d", ScreenWidth, ScreenHeight, qPrintable(Describe(id)), outer.width(),
+                  outer.height());
+            QCOMPARE(outer.topLeft(), QPoint(0, 0));
+            QVERIFY(outer.right() < ScreenWidth && outer.bottom() < ScreenHeight);
+            const QSize designed = QSize(632, 453).grownBy(frame);
+            const int m = TShowChange::ScalePercent(ScreenWidth, ScreenHeight, designed.width(), designed.height());
+            QCOMPARE(notice.size(), QSize(632 * m / 100, 453 * m / 100));
+            // It meets the edge in the tighter dimension, but for the frame (which does not grow) and the whole percent.
+            const int slack = qMin(ScreenWidth - outer.width(), ScreenHeight - outer.height());
+            QVERIFY2(slack <= (frame.top() + frame.bottom()) * (m - 100) / 100 + designed.height() * m / 10000 + 2,
+                     qPrintable(QString::number(slack)));
+        });
+    }
+
+    // Asks for a title bar alone, stays above; what the window manager still offers cannot get rid of it.
+    void noticeCannotBeMinimisedOrClosedEarly()
+    {
+        TShowChange notice(win.get());
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            const uint32_t id = Id(&notice);
+            const QList<uint32_t> motif = X11::Property32(id, "_MOTIF_WM_HINTS");
+            QCOMPARE(motif.mid(0, 3), (QList<uint32_t>{1 | 2, 4, 2 | 8})); // move only; border and title only
+            QVERIFY(HasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+            QVERIFY(!HasAtom(id, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+
+            // Minimised as a pager or a key binding would do it: it comes straight back.
+            X11::SendToRoot(id, "WM_CHANGE_STATE", {3}); // IconicState
+            QTRY_VERIFY(!Viewable(id) || notice.isMinimized());
+            QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
+
+            // The window manager's close within the grace period is ignored, afterwards it acts as Ok.
+            X11::SendToRoot(id, "_NET_CLOSE_WINDOW", {0, 2});
+            QTest::qWait(200);
+            QVERIFY(notice.isVisible());
+            notice.ShownAt -= TShowChange::GracePeriod;
+            X11::SendToRoot(id, "_NET_CLOSE_WINDOW", {0, 2});
+            QTRY_VERIFY(!notice.isVisible());
+        });
+    }
+
+    // Keys and clicks meant for another window do not dismiss a notice nobody has seen yet.
+    void noticeIgnoresInputAtFirst()
+    {
+        TShowChange notice(win.get());
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            QTRY_VERIFY(notice.ui.OkButton->hasFocus());
+            const QPoint ok = notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center());
+            XdoTool({"key", "space", "Return"});
+            XdoTool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+            QTest::qWait(300);
+            QVERIFY(notice.isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
+            XdoTool({"key", "space"});
+            QTRY_VERIFY(!notice.isVisible());
+        });
+    }
+
+    // Another program's window, even one the user has just activated, stays below the notice.
+    void noticeStaysAboveOtherClient()
+    {
+        TShowChange notice(win.get());
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            const QList<uint32_t> before = Stacking();
+            QProcess other;
+            other.start("xmessage", {"-geometry", "+0+0", "another program"});
+            uint32_t otherId = 0;
+            QTRY_VERIFY((otherId = [&] {
+                for (uint32_t w : Stacking())
+                    if (!before.contains(w)) return w;
+                return 0u;
+            }()) != 0);
+            XdoTool({"windowactivate", QString::number(otherId)});
+            QTest::qWait(200);
+            const QList<uint32_t> stack = Stacking();
+            QVERIFY(stack.indexOf(Id(&notice)) > stack.indexOf(otherId));
+            other.kill();
+            other.waitForFinished();
+        });
+    }
+
+    void windowsCentredByOuterSize()
+    {
+        const QRect outer = OuterRect(Id(win.get()));
+        QVERIFY2(outer.topLeft() == Centred(outer.size()), qPrintable(Describe(Id(win.get()))));
+        TAddSchedule schedules(win.get());
+        CheckPlacement(schedules, &Centred);
+        TAboutBox about(win.get());
+        CheckPlacement(about, [](QSize outer) {
+            const QPoint p = Centred(outer);
+            return QPoint(qMax(0, p.x()), qMax(0, p.y()));
+        });
+    }
+
+    // 640 x 472 with its frame, centred and raised by 10; at (0, 0) on a 640 x 480 screen. The panels fill it.
+    void otherProductsOuterSize()
+    {
+        TOtherProducts products(win.get());
+        CheckPlacement(products, [](QSize outer) {
+            const QPoint p = Centred(outer);
+            return QPoint(p.x(), p.y() > 10 ? p.y() - 10 : 0);
+        });
+        RunModal(products, [&] {
+            QVERIFY(Managed(&products));
+            QCOMPARE(OuterRect(Id(&products)).size(), QSize(640, 472));
+            if (ScreenWidth == 640 && ScreenHeight == 480) QCOMPARE(OuterRect(Id(&products)).topLeft(), QPoint(0, 0));
+            QCOMPARE(products.width() - products.ui.Panel1->geometry().right() - 1, 3);
+            QCOMPARE(products.height() - products.ui.Panel3->geometry().bottom() - 1, 4);
+        });
+    }
+
+    // The second start's box has an empty title on screen, not the program's name.
+    void refusalBoxHasNoTitle()
+    {
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
+            const auto done = qScopeGuard([&] { box->close(); });
+            QVERIFY(Managed(box));
+            QCOMPARE(Text(Id(box), "_NET_WM_NAME"), QByteArray());
+            QCOMPARE(Text(Id(box), "WM_NAME"), QByteArray());
+            QCOMPARE(Text(Id(box), "_NET_WM_VISIBLE_NAME"), QByteArray());
+        });
+        MessageBox(nullptr, "Rotapass 97 is already running.", "");
+    }
+
+    // A real run to its end: the program ends at the end of its cycle, in both modes,
+    // also when the cycle completes while the activation notice is still open.
+    void programEndsWithCycle_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("leaveActivation");
+        QTest::newRow("hidden") << true << false;
+        QTest::newRow("hidden, activation notice open") << true << true;
+        QTest::newRow("minimising") << false << false;
+        QTest::newRow("minimising, activation notice open") << false << true;
+    }
+    void programEndsWithCycle()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(bool, leaveActivation);
+        QTemporaryDir run;
+        QVERIFY(QDir(run.path()).mkdir("config"));
+        QFile ini(run.path() + "/config/ROTAPASS.INI");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[Misc]\nUse Sound=No\nHide It=") + (hidden ? "Yes" : "No") + "\n");
+        ini.close();
+        AppDir = run.path();
+        TSchedRec rec{};
+        rec.SchedName.Assign("Evening");
+        rec.RepeatCount = 1;
+        rec.EntryCount = 2;
+        rec.Entries[0].UserName.Assign("Anna");
+        rec.Entries[0].TurnMinutes = 1;
+        rec.Entries[1].UserName.Assign("Ben");
+        rec.Entries[1].TurnMinutes = 1;
+        SchedFile::SaveList(nullptr, rec, -1);
+        AppDir = data.path();
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", run.path() + "/config");
+        env.insert("PROBE_DATA", run.path());
+        env.insert("PROBE_TICK_MS", "100");
+        if (leaveActivation) env.insert("PROBE_LEAVE_ACTIVATION", "1");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(CYCLE_PROBE_EXE);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("Last Schedule=0"));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
