@@ -109,8 +109,11 @@ private slots:
             QVERIFY(!HasAtom(id, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
 
             // Minimised as a pager or a key binding would do it: it comes straight back.
+            QSignalSpy states(notice.windowHandle(), &QWindow::windowStateChanged);
             X11::SendToRoot(id, "WM_CHANGE_STATE", {3}); // IconicState
-            QTRY_VERIFY(!Viewable(id) || notice.isMinimized());
+            QTRY_VERIFY(std::any_of(states.begin(), states.end(), [](const QList<QVariant>& s) {
+                return s.value(0).value<Qt::WindowState>() == Qt::WindowMinimized;
+            }));
             QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
 
             // The window manager's close within the grace period is ignored, afterwards it acts as Ok.

@@ -11,6 +11,11 @@ if [ "${1:-}" = "--screen" ]; then screen=$2; shift 2; fi
 
 command -v Xvfb >/dev/null && command -v openbox >/dev/null || { echo "Xvfb or openbox missing: skipped"; exit 77; }
 
+# Other copies of the program on this machine must not meet ours: as root, run in a network namespace of our own.
+if [ "$(id -u)" -eq 0 ] && [ -z "${ROTAPASS_OWN_NETNS:-}" ] && unshare -n true 2>/dev/null; then
+  ROTAPASS_OWN_NETNS=1 exec unshare -n "$0" --screen "$screen" -- "$@"
+fi
+
 home=$(mktemp -d)
 xvfb_pid="" wm_pid=""
 stop() { # TERM, then KILL after two seconds
