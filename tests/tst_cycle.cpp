@@ -2,6 +2,7 @@
 #include "app/Splash.h"
 #include "app/main.h"
 #include "platform/MsgBox.h"
+#include "platform/Sound.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
 
@@ -329,17 +330,33 @@ private slots:
         QTest::newRow("file missing") << false;
         QTest::newRow("file present") << true;
     }
+    // Nothing can be heard, so the notice does not wait for a three-second sound.
     void soundOnWithoutAudio()
     {
         QFETCH(bool, withFile);
-        if (withFile) QVERIFY(QFile::copy(QFINDTESTDATA("data/short.wav"), AppDir + "/TIMEUP.WAV"));
+        qputenv("PULSE_SERVER", "unix:/nonexistent");
+        if (withFile) {
+            QFile wave(AppDir + "/TIMEUP.WAV");
+            QVERIFY(wave.open(QIODevice::WriteOnly));
+            const QByteArray silence(3 * 8000, char(0x80)); // 3 s, 8 kHz, 8-bit mono
+            QDataStream out(&wave);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out.writeRawData("RIFF", 4);
+            out << quint32(36 + silence.size());
+            out.writeRawData("WAVEfmt ", 8);
+            out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+            out.writeRawData("data", 4);
+            out << quint32(silence.size());
+            out.writeRawData(silence.constData(), int(silence.size()));
+        }
+        QCOMPARE(WaveDurationMs(AppDir + "/TIMEUP.WAV"), withFile ? 3000 : -1);
         MsgBoxTesting::AnswerWith(IDOK);
         Activate(Schedule({{"Anna", 1}}, 1));
         Settings->UseSound = true;
         QElapsedTimer t;
         t.start();
         QCOMPARE(TicksToNotice(10), 2);
-        QVERIFY(t.elapsed() < 5000);
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(MsgBoxTesting::Log().isEmpty());
     }
 
