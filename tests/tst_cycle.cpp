@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "app/main.h"
@@ -160,6 +161,37 @@ private slots:
         notice.exec();
         QVERIFY(escapeIgnored);
         QVERIFY(!notice.isVisible());
+    }
+
+    // Input that reaches Ok within the grace period was meant for another window.
+    void noticeGracePeriod_data()
+    {
+        QTest::addColumn<int>("shownMs");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("at once") << 0 << false;
+        QTest::newRow("just under") << 1450 << false;
+        QTest::newRow("just over") << 1550 << true;
+    }
+    void noticeGracePeriod()
+    {
+        QFETCH(int, shownMs);
+        QFETCH(bool, closes);
+        watching = false;
+        const std::function<void(TShowChange&)> inputs[] = {
+            [](TShowChange& n) { QTest::keyClick(n.ui.OkButton, Qt::Key_Space); },
+            [](TShowChange& n) { QTest::keyClick(n.ui.OkButton, Qt::Key_Return); },
+            [](TShowChange& n) { QTest::mouseClick(n.ui.OkButton, Qt::LeftButton); },
+        };
+        for (const auto& input : inputs) {
+            TShowChange notice(win.get());
+            bool closed = false;
+            RunModal(notice, [&] {
+                notice.ShownAt = std::chrono::steady_clock::now() - std::chrono::milliseconds(shownMs);
+                input(notice);
+                closed = !notice.isVisible();
+            });
+            QCOMPARE(closed, closes);
+        }
     }
 
     void timelineOfTwoTurns()

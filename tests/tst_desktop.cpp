@@ -110,10 +110,17 @@ private slots:
 
             // Minimised as a pager or a key binding would do it: it comes straight back.
             QSignalSpy states(notice.windowHandle(), &QWindow::windowStateChanged);
-            X11::SendToRoot(id, "WM_CHANGE_STATE", {3}); // IconicState
-            QTRY_VERIFY(std::any_of(states.begin(), states.end(), [](const QList<QVariant>& s) {
-                return s.value(0).value<Qt::WindowState>() == Qt::WindowMinimized;
-            }));
+            const auto minimisedSeen = [&] {
+                return std::any_of(states.begin(), states.end(), [](const QList<QVariant>& s) {
+                    return s.value(0).value<Qt::WindowState>() == Qt::WindowMinimized;
+                });
+            };
+            // The window manager may let a request go that comes while it is busy with the window; ask again then.
+            for (int attempt = 0; attempt < 3 && !minimisedSeen(); ++attempt) {
+                X11::SendToRoot(id, "WM_CHANGE_STATE", {3}); // IconicState
+                QTest::qWaitFor(minimisedSeen, 2000);
+            }
+            QVERIFY(minimisedSeen());
             QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
 
             // The window manager's close within the grace period is ignored, afterwards it acts as Ok.

@@ -1,4 +1,5 @@
 #include "platform/Ansi.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
 #include "platform/Instance.h"
@@ -80,6 +81,24 @@ private slots:
         }
         QCOMPARE(edit.text(), QString::fromUtf8("B\u00e9a\u20ac"));
         QCOMPARE(ToAnsi(edit.text()), "B\xE9" "a\x80");
+    }
+
+    // Under Wayland the program asks for X, unless the user chose a platform or there is no X server.
+    void displayPlatform_data()
+    {
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("X server offered") << QByteArray() << QByteArray(":0") << QByteArray("xcb");
+        QTest::newRow("no X server") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("user's choice") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
+        QTest::newRow("user's choice, no X") << QByteArray("offscreen") << QByteArray() << QByteArray("offscreen");
+    }
+    void displayPlatform()
+    {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, display);
+        QTEST(ChosenPlatform(chosen, display), "expected");
     }
 
     void ioErrorTexts_data()
