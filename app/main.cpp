@@ -2,6 +2,7 @@
 
 #include "app/ShowIt.h"
 #include "app/Splash.h"
+#include "app/TrayStatus.h"
 #include "editors/EditBox1.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
@@ -37,6 +38,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(ui.MenuOther, &QAction::triggered, this, &TMainWin::MenuOtherClick);
     ConnectGuarded(ui.MenuSound, &QAction::triggered, this, &TMainWin::MenuSoundClick);
     ConnectGuarded(ui.MenuHide, &QAction::triggered, this, &TMainWin::MenuHideClick);
+    ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
@@ -70,6 +72,8 @@ void TMainWin::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
     // The program ends with its main window; a notice still open ends its showing with it.
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->close();
+    Cycling = false;
+    if (Tray) Tray->SetVisible(false);
     emit Finished();
 }
 
@@ -113,10 +117,14 @@ void TMainWin::ActSchedClick()
         MessageBox(this, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
         return;
     }
+    // A running timer keeps its period, so the first turn began when that period did.
+    const int intoPeriod = MyTimer.isActive() ? qMax(0, MyTimer.interval() - MyTimer.remainingTime()) : 0;
     SetTimerEnabled(MyTimer, true);
     CurCycle = 1;
     CurEntry = 1;
     TickCount = 0;
+    Cycling = true;
+    StartTurn(intoPeriod);
     ShowNotice("It is now the turn for " + UserName(1) + ".", "");
     if (Closed) return;
     PutAway();
@@ -134,6 +142,7 @@ void TMainWin::FormCreate()
     ReadSettings();
     if (Settings->UseSound) ui.MenuSound->setChecked(true);
     if (Settings->HideIt) ui.MenuHide->setChecked(true);
+    if (Settings->WarnIt) ui.MenuWarn->setChecked(true);
 }
 
 void TMainWin::FormShow()
@@ -198,9 +207,20 @@ void TMainWin::LoadARec(int RecNo)
 void TMainWin::MyTimerTimer()
 {
     ++TickCount;
-    if (TickCount / 2 < ActiveSched.Entries[CurEntry - 1].TurnMinutes) return;
+    const qint64 length = TurnLength();
+    if (TickCount / 2 < length) {
+        if (TickCount == WarningTick(length)) WarnTurnEnding();
+        return;
+    }
+    TurnOver();
+}
+
+// The running turn is over: its time ran out, or the user ended it early.
+void TMainWin::TurnOver()
+{
     bool endOfCycle = false;
     SetTimerEnabled(MyTimer, false);
+    if (Tray) Tray->SetTurnActionsEnabled(false);
     if (Settings->UseSound) {
         const QString wave = AppDir + "/TIMEUP.WAV";
         if (QFileInfo(wave).isFile()) PlaySoundSync(wave);
@@ -215,6 +235,7 @@ void TMainWin::MyTimerTimer()
     } else {
         line2 = "It is now the turn for " + UserName(1) + ".";
     }
+    if (endOfCycle) Cycling = false;
     ShowNotice("Time is up for " + UserName(CurEntry) + ".", line2);
     if (Closed) return;
     PutAway();
@@ -230,6 +251,7 @@ void TMainWin::MyTimerTimer()
     }
     TickCount = 0;
     SetTimerEnabled(MyTimer, true);
+    StartTurn(0);
 }
 
 void TMainWin::MenuSoundClick()
@@ -260,6 +282,85 @@ void TMainWin::MenuHideClick()
 {
     Settings->HideIt = !Settings->HideIt;
     ui.MenuHide->setChecked(Settings->HideIt);
+    UpdateTray();
+}
+
+void TMainWin::MenuWarnClick()
+{
+    Settings->WarnIt = !Settings->WarnIt;
+    ui.MenuWarn->setChecked(Settings->WarnIt);
+}
+
+qint64 TMainWin::WarningTick(qint64 turnMinutes)
+{
+    return turnMinutes > 2 ? 2 * turnMinutes - 2 : 0;
+}
+
+bool TMainWin::CycleTiming() const
+{
+    return Cycling && MyTimer.isActive();
+}
+
+void TMainWin::NextTurn()
+{
+    if (CycleTiming()) TurnOver();
+}
+
+void TMainWin::AddFiveMinutes()
+{
+    if (!CycleTiming()) return;
+    ExtraMinutes += 5;
+    Turn.Minutes += 5;
+    if (Tray) Tray->Refresh();
+}
+
+qint64 TMainWin::TurnLength() const
+{
+    return qint64(ActiveSched.Entries[CurEntry - 1].TurnMinutes) + ExtraMinutes;
+}
+
+// The running turn's clock starts; msAgo when the timer's period began before now.
+void TMainWin::StartTurn(int msAgo)
+{
+    ExtraMinutes = 0;
+    Turn.Start = TurnClock::Clock::now() - std::chrono::milliseconds(msAgo);
+    Turn.Minutes = int(TurnLength());
+    UpdateTray();
+}
+
+TurnStatus TMainWin::Status() const
+{
+    TurnStatus s;
+    if (!Cycling) return s;
+    s.User = UserName(CurEntry);
+    s.MsLeft = Turn.Left().count();
+    s.MinutesLeft = Turn.MinutesLeft();
+    s.ShareLeft = Turn.ShareLeft();
+    s.Turn = CurEntry;
+    s.Turns = TurnCount();
+    s.Round = CurCycle;
+    s.Rounds = ActiveSched.RepeatCount;
+    return s;
+}
+
+// The tray shows the running turn in minimising mode; hidden mode shows nothing at all.
+void TMainWin::UpdateTray()
+{
+    const bool wanted = Cycling && Settings && !Settings->HideIt;
+    if (!Tray) {
+        if (!wanted) return;
+        Tray = new TrayStatus([this] { return Status(); }, this);
+        ConnectGuarded(Tray, &TrayStatus::ShowRequested, this, &TMainWin::BringBack);
+        ConnectGuarded(Tray, &TrayStatus::NextTurnRequested, this, &TMainWin::NextTurn);
+        ConnectGuarded(Tray, &TrayStatus::AddMinutesRequested, this, &TMainWin::AddFiveMinutes);
+    }
+    Tray->SetTurnActionsEnabled(CycleTiming());
+    Tray->SetVisible(wanted);
+}
+
+void TMainWin::WarnTurnEnding()
+{
+    if (Settings->WarnIt && Tray && Tray->IsVisible()) Tray->Notify(UserName(CurEntry) + ": 1 minute left");
 }
 
 int TMainWin::SelectedIndex() const
@@ -291,6 +392,7 @@ void TMainWin::PutAway()
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = true;
     if (Settings->HideIt) hide();
     else showMinimized();
+    UpdateTray();
 }
 
 // A window left hidden by hidden mode comes back even when the mode was
@@ -298,6 +400,7 @@ void TMainWin::PutAway()
 void TMainWin::BringBack()
 {
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = false;
+    UpdateTray();
     if (Settings->HideIt || isHidden()) show();
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

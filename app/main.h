@@ -1,9 +1,13 @@
 #pragma once
+#include "app/TurnClock.h"
 #include "store/SchedFile.h"
 #include "ui_main.h"
 
 #include <QMainWindow>
 #include <QTimer>
+
+class TrayStatus;
+struct TurnStatus;
 
 class TMainWin : public QMainWindow {
     Q_OBJECT
@@ -40,6 +44,16 @@ public:
     void PutAway();
     void BringBack();
 
+    // Beyond the timer: the tray, the warning, ending or extending a turn.
+    void MenuWarnClick();
+    bool CycleTiming() const; // a cycle runs and is timing a turn
+    void NextTurn();          // ends the running turn now, as its time running out would
+    void AddFiveMinutes();    // extends the running turn only
+    TurnStatus Status() const;
+    // The tick that comes one minute before a turn of this many minutes ends, or 0 for none.
+    static qint64 WarningTick(qint64 turnMinutes);
+    void UpdateTray();
+
     Ui::MainWin ui;
     QTimer MyTimer;
     int CurEntry = 0;
@@ -49,6 +63,10 @@ public:
     bool FirstActivate = false;
     bool Closed = false;
     bool Centred = false;
+    bool Cycling = false;  // from activation to the end of the cycle
+    int ExtraMinutes = 0;  // added to the running turn
+    TurnClock Turn;
+    TrayStatus* Tray = nullptr;
 
 signals:
     // The window has closed: the program ends with it, whatever is open or hidden.
@@ -62,4 +80,8 @@ protected:
 private:
     QString UserName(int turn) const;
     void ShowNotice(const QString& line1, const QString& line2);
+    void TurnOver();
+    qint64 TurnLength() const;
+    void StartTurn(int msAgo);
+    void WarnTurnEnding();
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
-          libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool)
+          libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

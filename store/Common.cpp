@@ -26,6 +26,7 @@ const NumberKey kNumbers[] = {
 const FlagKey kFlags[] = {
     {"Use Sound", "Yes", &TSettings::UseSound},
     {"Hide It", "No", &TSettings::HideIt},
+    {"Warn It", "Yes", &TSettings::WarnIt},
 };
 
 std::string ReadKey(const char* key, const char* defaultText)

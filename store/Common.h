@@ -10,6 +10,7 @@ struct TSettings {
     int32_t LastSchedule;
     bool UseSound;
     bool HideIt;
+    bool WarnIt; // a desktop notification one minute before a turn ends
 };
 
 // Process-wide values, set when the main window is created.

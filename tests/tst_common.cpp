@@ -116,17 +116,19 @@ private slots:
         QTest::addColumn<int>("last");
         QTest::addColumn<bool>("sound");
         QTest::addColumn<bool>("hide");
-        QTest::newRow("no file: defaults") << QByteArray() << 1 << 1 << 0 << true << false;
+        QTest::addColumn<bool>("warn"); // files from before the warning keep working: on
+        QTest::newRow("no file: defaults") << QByteArray() << 1 << 1 << 0 << true << false << true;
         QTest::newRow("all keys")
             << QByteArray("[Misc]\nCurrency Format=4\nNumeric Format=-2\nLast Schedule=3\nUse Sound=No\nHide It=Yes\n")
-            << 4 << -2 << 3 << false << true;
-        QTest::newRow("yes, Y and YES") << QByteArray("[Misc]\nUse Sound=Y\nHide It=YES\n") << 1 << 1 << 0 << false << true;
-        QTest::newRow("lower-case yes") << QByteArray("[Misc]\nUse Sound=yes\n") << 1 << 1 << 0 << true << false;
-        QTest::newRow("-1 and 2x") << QByteArray("[Misc]\nLast Schedule=-1\nCurrency Format=2x\n") << 2 << 1 << -1 << true << false;
+            << 4 << -2 << 3 << false << true << true;
+        QTest::newRow("yes, Y and YES") << QByteArray("[Misc]\nUse Sound=Y\nHide It=YES\n") << 1 << 1 << 0 << false << true << true;
+        QTest::newRow("lower-case yes") << QByteArray("[Misc]\nUse Sound=yes\n") << 1 << 1 << 0 << true << false << true;
+        QTest::newRow("-1 and 2x") << QByteArray("[Misc]\nLast Schedule=-1\nCurrency Format=2x\n") << 2 << 1 << -1 << true << false << true;
         QTest::newRow("fifteen digits cut to fourteen")
-            << QByteArray("[Misc]\nLast Schedule=000000000000012\n") << 1 << 1 << 1 << true << false;
-        QTest::newRow("names in any case") << QByteArray("[MISC]\nlast schedule=5\n") << 1 << 1 << 5 << true << false;
-        QTest::newRow("other section only") << QByteArray("[Other]\nLast Schedule=5\n") << 1 << 1 << 0 << true << false;
+            << QByteArray("[Misc]\nLast Schedule=000000000000012\n") << 1 << 1 << 1 << true << false << true;
+        QTest::newRow("names in any case") << QByteArray("[MISC]\nlast schedule=5\n") << 1 << 1 << 5 << true << false << true;
+        QTest::newRow("warning off") << QByteArray("[Misc]\nWarn It=No\n") << 1 << 1 << 0 << true << false << false;
+        QTest::newRow("other section only") << QByteArray("[Other]\nLast Schedule=5\n") << 1 << 1 << 0 << true << false << true;
     }
     void readSettings()
     {
@@ -138,6 +140,7 @@ private slots:
         QTEST(Settings->LastSchedule, "last");
         QTEST(Settings->UseSound, "sound");
         QTEST(Settings->HideIt, "hide");
+        QTEST(Settings->WarnIt, "warn");
     }
 
     void writeSettingsFromScratch()
@@ -145,7 +148,7 @@ private slots:
         ReadSettings();
         Settings->LastSchedule = 3;
         WriteSettings();
-        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\n");
+        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\n");
     }
 
     void writeSettingsKeepsOtherKeys()

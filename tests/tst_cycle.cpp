@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
+#include "app/TrayStatus.h"
 #include "app/main.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
@@ -192,6 +193,83 @@ private slots:
             });
             QCOMPARE(closed, closes);
         }
+    }
+
+    // The minutes left come from the turn's start on the monotonic clock, extensions included.
+    void timeLeft_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("elapsedS");
+        QTest::addColumn<int>("extensions");
+        QTest::addColumn<int>("minutesLeft");
+        QTest::newRow("just started") << 10 << 0 << 0 << 10;
+        QTest::newRow("partly gone, rounded up") << 10 << 170 << 0 << 8;
+        QTest::newRow("last seconds") << 10 << 599 << 0 << 1;
+        QTest::newRow("over") << 10 << 700 << 0 << 0;
+        QTest::newRow("extended") << 10 << 170 << 1 << 13;
+        QTest::newRow("extended twice after running out") << 1 << 90 << 2 << 10;
+    }
+    void timeLeft()
+    {
+        QFETCH(int, minutes);
+        QFETCH(int, elapsedS);
+        QFETCH(int, extensions);
+        Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 2));
+        win->Turn.Start -= std::chrono::seconds(elapsedS);
+        for (int i = 0; i < extensions; ++i) win->AddFiveMinutes();
+        const TurnStatus s = win->Status();
+        QTEST(s.MinutesLeft, "minutesLeft");
+        QCOMPARE(TrayStatus::ToolTip(s), QString("Anna: %1 min left (turn 1 of 2, round 1 of 2)").arg(s.MinutesLeft));
+    }
+
+    // An extension lengthens the running turn only; its ticks still end it.
+    void extensionEndsLaterByTicks()
+    {
+        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        win->AddFiveMinutes();
+        QCOMPARE(TicksToNotice(20), 12);
+        QCOMPARE(TicksToNotice(20), 2);
+        QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
+    }
+
+    void warningTick_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("tick");
+        QTest::newRow("1 minute: none") << 1 << 0;
+        QTest::newRow("2 minutes: none") << 2 << 0;
+        QTest::newRow("3 minutes: at 2 minutes") << 3 << 4;
+        QTest::newRow("480 minutes") << 480 << 958;
+    }
+    void warningTick()
+    {
+        QFETCH(int, minutes);
+        QFETCH(int, tick);
+        QCOMPARE(TMainWin::WarningTick(minutes), qint64(tick));
+    }
+
+    // Next Turn is a time-up now: the notice, then the next user's full turn; not while a notice is up.
+    void nextTurnActsAsTimeUp()
+    {
+        Activate(Schedule({{"Anna", 10}, {"Ben", 1}}, 1));
+        win->MyTimerTimer();
+        actions << [&](TShowChange* notice) {
+            QVERIFY(!win->CycleTiming());
+            win->NextTurn(); // nothing: the turn is already over
+            notice->ui.OkButton->click();
+        };
+        win->NextTurn();
+        QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(win->CurEntry, 2);
+        QCOMPARE(win->TickCount, 0);
+        QVERIFY(win->MyTimer.isActive());
+        QCOMPARE(win->Status().MinutesLeft, 1);
+        QCOMPARE(TicksToNotice(10), 2);
+        QVERIFY(win->Closed);
+        win->NextTurn(); // after the end: nothing
+        win->AddFiveMinutes();
+        QCOMPARE(notices.size(), 3);
     }
 
     void timelineOfTwoTurns()

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "X11Support.h"
 #include "app/ShowIt.h"
+#include "app/TrayStatus.h"
 #include "app/main.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
@@ -10,7 +11,9 @@
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -142,7 +145,7 @@ private slots:
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
             const QPoint ok = notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center());
             XdoTool({"key", "space", "Return"});
-            XdoTool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+            XdoTool({"mousemove", "--sync", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
@@ -218,6 +221,80 @@ private slots:
             QCOMPARE(Text(Id(box), "_NET_WM_VISIBLE_NAME"), QByteArray());
         });
         MessageBox(nullptr, "Rotapass 97 is already running.", "");
+    }
+
+    // While a cycle runs in minimising mode the tray shows the turn, warns before its end and offers its commands.
+    void trayFollowsTheTurn()
+    {
+        QProcess host;
+        host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64", "--height", "32"});
+        QVERIFY2(host.waitForStarted(), "needs the trayer tray host");
+        const auto stopHost = qScopeGuard([&] {
+            host.kill();
+            host.waitForFinished();
+        });
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QTimer answer; // answers every notice at once
+        connect(&answer, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* n = qobject_cast<TShowChange*>(w); n && n->isVisible()) n->ui.OkButton->click();
+        });
+        answer.start(10);
+        TSchedRec rec{};
+        rec.SchedName.Assign("Evening");
+        rec.RepeatCount = 1;
+        rec.EntryCount = 2;
+        rec.Entries[0].UserName.Assign("Anna");
+        rec.Entries[0].TurnMinutes = 10;
+        rec.Entries[1].UserName.Assign("Ben");
+        rec.Entries[1].TurnMinutes = 5;
+        QFile::remove(SchedFile::Path());
+        SchedFile::SaveList(nullptr, rec, -1);
+        win->LoadList();
+        win->ui.MyList->setCurrentRow(0);
+        Settings->HideIt = false;
+        win->ActSchedClick();
+
+        QVERIFY(win->Tray && win->Tray->IsVisible());
+        QSystemTrayIcon* icon = win->Tray->Icon();
+        QTRY_VERIFY(!icon->geometry().isEmpty()); // embedded in the host
+        QCOMPARE(icon->toolTip(), "Anna: 10 min left (turn 1 of 2, round 1 of 1)");
+
+        // One minute before the end: a notification, and the focus stays where it was.
+        QWidget* const active = QApplication::activeWindow();
+        while (win->TickCount < TMainWin::WarningTick(10)) win->MyTimerTimer();
+        QWidget* balloon = nullptr;
+        QTRY_VERIFY((balloon = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("QBalloonTip") && w->isVisible()) return w;
+            return (QWidget*)nullptr;
+        }()));
+        QStringList texts;
+        for (QLabel* label : balloon->findChildren<QLabel*>()) texts << label->text();
+        QVERIFY2(texts.contains("Anna: 1 minute left"), qPrintable(texts.join('|')));
+        QCOMPARE(QApplication::activeWindow(), active);
+
+        // A click on the icon brings the program back.
+        const uint32_t balloonId = Id(balloon);
+        balloon->close(); // it may cover the icon
+        QTRY_VERIFY(!Viewable(balloonId));
+        QVERIFY(win->isMinimized());
+        QTRY_VERIFY(!Viewable(Id(win.get()))); // the window manager has done it too
+        // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
+        QTRY_VERIFY(icon->geometry().left() >= ScreenWidth - 64);
+        const QPoint at = icon->geometry().center();
+        XdoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        QTRY_VERIFY(!win->isMinimized() && win->isVisible());
+
+        // Next Turn from the menu: Ben's turn, with its own minutes; Add 5 Minutes extends it.
+        win->Tray->NextTurnAction->trigger();
+        QCOMPARE(win->CurEntry, 2);
+        win->Tray->AddMinutesAction->trigger();
+        QCOMPARE(icon->toolTip(), "Ben: 10 min left (turn 2 of 2, round 1 of 1)");
+
+        // Hidden mode shows nothing at all.
+        win->MenuHideClick();
+        QVERIFY(!win->Tray->IsVisible());
     }
 
     // A real run to its end: the program ends at the end of its cycle, in both modes,

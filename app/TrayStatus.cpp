@@ -1,0 +1,88 @@
+#include "app/TrayStatus.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QObject(parent), status(std::move(status))
+{
+    menu = new QMenu;
+    ShowAction = menu->addAction("Show Rotapass", this, &TrayStatus::ShowRequested);
+    NextTurnAction = menu->addAction("Next Turn", this, &TrayStatus::NextTurnRequested);
+    AddMinutesAction = menu->addAction("Add 5 Minutes", this, &TrayStatus::AddMinutesRequested);
+    icon = new QSystemTrayIcon(this);
+    icon->setContextMenu(menu);
+    connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) emit ShowRequested();
+    });
+    minute.setSingleShot(true);
+    minute.setTimerType(Qt::CoarseTimer);
+    connect(&minute, &QTimer::timeout, this, &TrayStatus::Refresh);
+}
+
+TrayStatus::~TrayStatus()
+{
+    delete menu;
+}
+
+void TrayStatus::SetVisible(bool visible)
+{
+    const bool show = visible && QSystemTrayIcon::isSystemTrayAvailable();
+    if (show) Refresh();
+    else minute.stop();
+    icon->setVisible(show);
+}
+
+bool TrayStatus::IsVisible() const
+{
+    return icon->isVisible();
+}
+
+void TrayStatus::Refresh()
+{
+    const TurnStatus s = status();
+    icon->setIcon(QIcon(QPixmap::fromImage(Face(s.ShareLeft, 64))));
+    icon->setToolTip(ToolTip(s));
+    // Next when the minutes left change; nothing in between.
+    if (s.MsLeft > 0) minute.start(int(s.MsLeft % 60000) + 1);
+    else minute.stop();
+}
+
+void TrayStatus::Notify(const QString& text)
+{
+    if (icon->isVisible()) icon->showMessage("Rotapass 97", text, icon->icon(), 10000);
+}
+
+void TrayStatus::SetTurnActionsEnabled(bool enabled)
+{
+    NextTurnAction->setEnabled(enabled);
+    AddMinutesAction->setEnabled(enabled);
+}
+
+QString TrayStatus::ToolTip(const TurnStatus& s)
+{
+    const QString round = s.Rounds > 0 ? QString("round %1 of %2").arg(s.Round).arg(s.Rounds) : QString("round %1").arg(s.Round);
+    return QString("%1: %2 min left (turn %3 of %4, %5)").arg(s.User).arg(s.MinutesLeft).arg(s.Turn).arg(s.Turns).arg(round);
+}
+
+QImage TrayStatus::Face(double shareLeft, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(size * 0.06, size * 0.06, size * 0.88, size * 0.88);
+    p.setPen(QPen(Qt::black, size / 16.0));
+    p.setBrush(Qt::white);
+    p.drawEllipse(face);
+    // The time left, clockwise from twelve, in the notice's red.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::red);
+    p.drawPie(face.adjusted(size / 16.0, size / 16.0, -size / 16.0, -size / 16.0), 90 * 16, -int(qBound(0.0, shareLeft, 1.0) * 360 * 16));
+    p.setPen(QPen(Qt::black, size / 20.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(face.center(), face.center() - QPointF(0, face.height() * 0.36));
+    return image;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+// What the tray shows of the running turn.
+struct TurnStatus {
+    QString User;
+    qint64 MsLeft = 0;
+    int MinutesLeft = 0;
+    double ShareLeft = 0;
+    int Turn = 0, Turns = 0;
+    int Round = 0, Rounds = 0; // Rounds 0: repeated until the program is closed
+};
+
+// The tray icon while a cycle runs in minimising mode: a clock face whose
+// filled part is the share of the turn left, a tooltip with the minutes left,
+// and a menu to bring the program back, end the turn or extend it. It only
+// shows what the turn cycle tells it.
+class TrayStatus : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayStatus(std::function<TurnStatus()> status, QObject* parent = nullptr);
+    ~TrayStatus() override;
+
+    // Shows the icon (where the desktop has a tray) or takes it away.
+    void SetVisible(bool visible);
+    bool IsVisible() const;
+    // Reads the status anew; then once a minute, when the minutes left change.
+    void Refresh();
+    // A short desktop notification, without sound or focus.
+    void Notify(const QString& text);
+    void SetTurnActionsEnabled(bool enabled);
+
+    static QString ToolTip(const TurnStatus& s);
+    static QImage Face(double shareLeft, int size);
+
+    QSystemTrayIcon* Icon() const { return icon; }
+    QAction* ShowAction = nullptr;
+    QAction* NextTurnAction = nullptr;
+    QAction* AddMinutesAction = nullptr;
+
+signals:
+    void ShowRequested();
+    void NextTurnRequested();
+    void AddMinutesRequested();
+
+private:
+    std::function<TurnStatus()> status;
+    QSystemTrayIcon* icon = nullptr;
+    QMenu* menu = nullptr;
+    QTimer minute;
+};
