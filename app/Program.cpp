@@ -39,6 +39,7 @@ int RunProgram(int& argc, char** argv)
     CreateInstanceMap();
     try {
         QApplication::setApplicationName("Rotapass 97");
+        QGuiApplication::setDesktopFileName("com.example.Rotapass97"); // its menu entry and icon
         TMainWin MainWin;
         MainWin.show();
         MainWin.activateWindow();

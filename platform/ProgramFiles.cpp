@@ -4,13 +4,26 @@
 
 #include <QFileInfo>
 
-QString FindProgramFile(const QString& name)
+namespace {
+// installedDir is relative to the installed program's folder.
+QString FindBesideOrIn(const QString& installedDir, const QString& name)
 {
     const QString dir = DirOfExe(ExeFilePath());
-    for (const QString& candidate : {dir + "/" + name, dir + "/../share/rotapass/" + name}) {
+    for (const QString& candidate : {dir + "/" + name, dir + "/" + installedDir + "/" + name}) {
         if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
     }
     return {};
+}
+}
+
+QString FindProgramFile(const QString& name)
+{
+    return FindBesideOrIn(ROTAPASS_SHARE_DIR, name);
+}
+
+QString FindProgramModule(const QString& name)
+{
+    return FindBesideOrIn(ROTAPASS_MODULE_DIR, name);
 }
 
 QString TimeUpSound(const QString& dataDir)

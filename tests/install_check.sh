@@ -3,9 +3,9 @@
 # it belongs, that the desktop entry and the AppStream data validate, and that
 # the installed program finds its help and chime and keeps its data in
 # $XDG_DATA_HOME/rotapass. Exits 77 (skipped) when a validator is missing.
-# Usage: install_check.sh CMAKE BUILD_DIR LAYOUT_PROBE
+# Usage: install_check.sh CMAKE BUILD_DIR LIBDIR LAYOUT_PROBE
 set -euo pipefail
-cmake=$1 build=$2 probe=$3
+cmake=$1 build=$2 libdir=$3 probe=$4
 tmp=$(mktemp -d)
 pid=
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"; }
@@ -17,7 +17,7 @@ prefix=$tmp/prefix
 id=com.example.Rotapass97
 expected=(
   bin/rotapass
-  lib/rotapass/librotapass_sound.so
+  "$libdir/rotapass/librotapass_sound.so"
   share/rotapass/ROTAPASS.html
   share/rotapass/chime.wav
   share/applications/$id.desktop
@@ -25,6 +25,7 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/rotapass.1.gz
   share/doc/rotapass/copyright
+  share/doc/rotapass/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; done
@@ -41,6 +42,7 @@ expect_line() { grep -qxF "$1" <<<"$out" || fail "probe said: $out; expected the
 expect_line "data=$tmp/xdg/rotapass"
 expect_line "help=$prefix/share/rotapass/ROTAPASS.html"
 expect_line "sound=$prefix/share/rotapass/chime.wav"
+expect_line "module=$prefix/$libdir/rotapass/librotapass_sound.so"
 ms=$(sed -n 's/^sound_ms=//p' <<<"$out")
 ((ms >= 200 && ms <= 1000)) || fail "the chime lasts $ms ms"
 

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString data = DataDirFor(ExeFilePath());
     const QString sound = TimeUpSound(data);
-    std::printf("data=%s\nhelp=%s\nsound=%s\nsound_ms=%lld\n", qPrintable(data),
-                qPrintable(FindHelpFile("ROTAPASS.HLP")), qPrintable(sound), WaveDurationMs(sound));
+    std::printf("data=%s\nhelp=%s\nsound=%s\nsound_ms=%lld\nmodule=%s\n", qPrintable(data),
+                qPrintable(FindHelpFile("ROTAPASS.HLP")), qPrintable(sound), WaveDurationMs(sound),
+                qPrintable(FindProgramModule("librotapass_sound.so")));
     return 0;
 }
