@@ -41,6 +41,7 @@ int RunProgram(int& argc, char** argv)
     CreateInstanceMap();
     try {
         QApplication::setApplicationName("Rotapass 97");
+        QGuiApplication::setDesktopFileName("com.example.Rotapass97"); // its menu entry and icon
         TMainWin MainWin;
         // Hidden, the window is no longer the last visible one when it closes, so the end is said outright.
         QObject::connect(&MainWin, &TMainWin::Finished, &app, &QCoreApplication::quit);

@@ -9,10 +9,12 @@
 #include "info/Other.h"
 #include "platform/Ansi.h"
 #include "platform/Controls.h"
+#include "platform/DataDir.h"
 #include "platform/Forms.h"
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
@@ -135,7 +137,8 @@ void TMainWin::FormCreate()
 {
     FirstActivate = true;
     ScaleFactor = 1.0;
-    AppDir = DirOfExe(ExeFilePath());
+    AppDir = DataDirFor(ExeFilePath());
+    MakeDataDir(AppDir);
     ScreenWidth = PrimaryScreenWidth();
     ScreenHeight = PrimaryScreenHeight();
     Settings = std::make_unique<TSettings>();
@@ -222,8 +225,8 @@ void TMainWin::TurnOver()
     SetTimerEnabled(MyTimer, false);
     if (Tray) Tray->SetTurnActionsEnabled(false);
     if (Settings->UseSound) {
-        const QString wave = AppDir + "/TIMEUP.WAV";
-        if (QFileInfo(wave).isFile()) PlaySoundSync(wave);
+        const QString wave = TimeUpSound(AppDir);
+        if (!wave.isEmpty()) PlaySoundSync(wave);
     }
     BringBack();
     QString line2;

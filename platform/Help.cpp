@@ -1,8 +1,7 @@
 #include "platform/Help.h"
 
-#include "platform/System.h"
+#include "platform/ProgramFiles.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,11 +10,7 @@ QString FindHelpFile(const QString& helpFile)
 {
     QString name = helpFile;
     if (name.endsWith(".HLP", Qt::CaseInsensitive)) name = name.chopped(4) + ".html";
-    const QString dir = DirOfExe(ExeFilePath());
-    for (const QString& candidate : {dir + "/" + name, dir + "/../share/rotapass/" + name}) {
-        if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
-    }
-    return {};
+    return FindProgramFile(name);
 }
 
 void ShowHelpContents(QWidget* owner, const QString& helpFile)

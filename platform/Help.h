@@ -3,9 +3,9 @@
 
 class QWidget;
 
-// Opens a help file at its contents page in the help window. The file is
-// looked for beside the program; our help is HTML, so "NAME.HLP" is read as
-// "NAME.html". A missing file shows nothing.
+// Opens a help file at its contents page in the help window. The file is one
+// that comes with the program (FindProgramFile); our help is HTML, so
+// "NAME.HLP" is read as "NAME.html". A missing file shows nothing.
 void ShowHelpContents(QWidget* owner, const QString& helpFile);
 
 // Where the help system finds a help file, or empty when it has none.

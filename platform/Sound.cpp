@@ -1,6 +1,6 @@
 #include "platform/Sound.h"
 
-#include "platform/System.h"
+#include "platform/ProgramFiles.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -35,12 +35,8 @@ void PlaySoundSync(const QString& path)
     if (duration < 0) return;
     using PlayWave = void (*)(const char*, qint64);
     static PlayWave play = [] {
-        const QString dir = DirOfExe(ExeFilePath());
-        for (const QString& module : {dir + "/librotapass_sound.so", dir + "/../lib/rotapass/librotapass_sound.so"}) {
-            QLibrary library(module);
-            if (auto f = reinterpret_cast<PlayWave>(library.resolve("RotapassPlayWave"))) return f;
-        }
-        return PlayWave(nullptr);
+        QLibrary library(FindProgramModule("librotapass_sound.so"));
+        return reinterpret_cast<PlayWave>(library.resolve("RotapassPlayWave"));
     }();
     // However slow the device, the wait ends: at twice the sound's length and two seconds more.
     if (play) play(path.toUtf8().constData(), 2 * duration + 2000);

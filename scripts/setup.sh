@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds, then starts the program ("run")
-# or runs every test headless ("test").
+# or runs every test headless ("test"); "package" builds the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
-          libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer)
+          libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer
+          desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -17,11 +18,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+[ "${1:-}" = package ] && exec bash scripts/package.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 
 case "${1:-}" in
   run) exec build/bin/rotapass ;;
   test) cd build && exec ctest --output-on-failure ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

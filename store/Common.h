@@ -14,7 +14,7 @@ struct TSettings {
 };
 
 // Process-wide values, set when the main window is created.
-inline QString AppDir; // the program's directory, no trailing "/"
+inline QString AppDir; // the folder of the data files (DataDirFor), no trailing "/"
 inline int ScreenWidth = 0;
 inline int ScreenHeight = 0;
 inline double ScaleFactor = 1.0;

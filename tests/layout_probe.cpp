@@ -1,0 +1,20 @@
+// Copied into an installed bin/ folder, says where a program there finds its files.
+#include "platform/DataDir.h"
+#include "platform/Help.h"
+#include "platform/ProgramFiles.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString data = DataDirFor(ExeFilePath());
+    const QString sound = TimeUpSound(data);
+    std::printf("data=%s\nhelp=%s\nsound=%s\nsound_ms=%lld\nmodule=%s\n", qPrintable(data),
+                qPrintable(FindHelpFile("ROTAPASS.HLP")), qPrintable(sound), WaveDurationMs(sound),
+                qPrintable(FindProgramModule("librotapass_sound.so")));
+    return 0;
+}
