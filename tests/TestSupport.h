@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <sys/resource.h>
 
 // Runs a dialog modally with act inside its loop; closes it afterwards if act
 // left it open, also when a check in act failed.
@@ -54,3 +55,17 @@ inline QStringList StoredNames()
     for (const auto& n : names) list << QString::fromStdString(n);
     return list;
 }
+
+// Limits the size of any file this process writes, as a full disk would.
+// Tests that use it ignore SIGXFSZ.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};

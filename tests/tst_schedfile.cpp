@@ -27,19 +27,6 @@ QByteArray Bytes(const TSchedRec& r)
 {
     return QByteArray(reinterpret_cast<const char*>(&r), kRec);
 }
-
-// Limits the size of any file this process writes, as a full disk would.
-struct FileSizeLimit {
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 }
 
 class TestSchedFile : public QObject {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -86,6 +87,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
+        std::signal(SIGXFSZ, SIG_IGN);
         ScreenWidth = 800;
         ScreenHeight = 600;
     }
@@ -421,6 +423,31 @@ private slots:
         MsgBoxTesting::AnswerWith(IDYES);
         list.DeleteButtonClick();
         QCOMPARE(list.ui.TheList->count(), 0); // the list shows what the file holds
+    }
+
+    // A deletion that fails after the question leaves every row on its record.
+    void failedDeletionKeepsRowsOnTheirRecords()
+    {
+        for (const char* name : {"A", "B", "C"}) AddSchedule(name);
+        TAddSchedule list(nullptr);
+        list.LoadList();
+        list.ui.TheList->setCurrentRow(0);
+        MsgBoxTesting::AnswerWith(IDYES);
+        {
+            FileSizeLimit full(kRec); // no room for the shorter copy
+            list.ui.DeleteButton->click();
+        }
+        QVERIFY(MsgBoxTesting::Log().last().endsWith("|Disk full."));
+        QCOMPARE(StoredNames(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(Texts(list.ui.TheList), (QStringList{"A", "B", "C"}));
+        QCOMPARE(SelectedRow(list.ui.TheList), 0);
+
+        list.ui.TheList->setCurrentRow(2);
+        list.ui.DeleteButton->click();
+        QCOMPARE(MsgBoxTesting::Log().last(), "Delete|Are you sure you want to delete C?");
+        QCOMPARE(StoredNames(), (QStringList{"A", "B"}));
+        QCOMPARE(Texts(list.ui.TheList), (QStringList{"A", "B"}));
+        QCOMPARE(SelectedRow(list.ui.TheList), 1);
     }
 
     void longNameInQuestion()
