@@ -6,6 +6,7 @@
 #include "store/Common.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -72,7 +73,9 @@ bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
     const bool exists = old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     RecordFile src(old, kRecSize);
     const qint64 count = exists ? src.Size() : 0;
-    if (recNo != -1 && (!exists || recNo < 0 || recNo >= count)) {
+    // Only a file that is not there is created anew: one that cannot be read is never replaced.
+    const bool unreadable = !exists && QFileInfo::exists(Path());
+    if (unreadable || (recNo != -1 && (!exists || recNo < 0 || recNo >= count))) {
         MessageBox(owner, failure, "File Error");
         return false;
     }

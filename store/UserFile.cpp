@@ -4,6 +4,7 @@
 #include "store/Common.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -14,10 +15,10 @@ QString Path()
     return AppDir + "/ROTAUSER.DAT";
 }
 
-void LoadNames(std::vector<std::string>& names)
+bool LoadNames(std::vector<std::string>& names)
 {
     QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) return !QFileInfo::exists(Path());
     errno = 0;
     const QByteArray data = file.readAll();
     const int failure = file.error() == QFileDevice::NoError ? 0 : IoErrorCode(errno ? errno : EIO);
@@ -33,6 +34,7 @@ void LoadNames(std::vector<std::string>& names)
         if (!TrimBlanks(line).empty()) names.push_back(line);
     }
     if (failure) throw EInOutError(failure);
+    return true;
 }
 
 int SaveNames(const std::vector<std::string>& names)

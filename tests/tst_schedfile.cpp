@@ -237,6 +237,21 @@ private slots:
         QCOMPARE(FileBytes(), before);
     }
 
+    // A file that exists but cannot be read is never replaced by a file of one record.
+    void unreadableFileIsNeverReplaced()
+    {
+        WriteSchedules({"A", "B", "C"});
+        const QByteArray before = FileBytes();
+        QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::WriteOwner));
+        const int code = AsOrdinaryUser([] {
+            const bool saved = SchedFile::SaveList(nullptr, Sched("D"), -1);
+            return !saved && MsgBoxTesting::Log() == QStringList{"File Error|Unable to add schedule."} ? 0 : 1;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(FileBytes(), before);
+    }
+
     void createFailsWithMessage()
     {
         QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT"));

@@ -247,6 +247,27 @@ private slots:
         QVERIFY(QFileInfo(UserFile::Path()).isDir());
     }
 
+    // Names that could not be read are never replaced by the editor's list.
+    void unreadableFileIsNeverReplaced()
+    {
+        QByteArray many;
+        for (int i = 0; i < 300; ++i) many += "User " + QByteArray::number(i) + "\r\n";
+        WriteFile(many);
+        QVERIFY(QFile::setPermissions(UserFile::Path(), QFile::WriteOwner));
+        const int code = AsOrdinaryUser([] {
+            TAddUserNames editor(nullptr);
+            editor.LoadList();
+            if (editor.ui.TheList->count() != 0) return 2;
+            editor.ui.TheList->addItems({"Anna", "Ben", "Carl"});
+            const bool saved = editor.SaveList();
+            const QStringList log = MsgBoxTesting::Log();
+            return !saved && log.size() == 1 && log.first().startsWith("File Error|") ? 0 : 1;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(QFile::setPermissions(UserFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(FileBytes(), many);
+    }
+
     void mainWindowOpensEditorAndKeepsItsList()
     {
         QApplication::setQuitOnLastWindowClosed(false);
