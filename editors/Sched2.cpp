@@ -56,9 +56,10 @@ void TAddANewSched::FormShow()
 {
     CenterIn(this, ScreenWidth, ScreenHeight);
     // A damaged record is shown, and saved, as at most 100 turns and names cut to their fields.
-    TheSched.EntryCount = std::min<uint16_t>(TheSched.EntryCount, kMaxTurns);
-    TheSched.SchedName.Length = std::min<uint8_t>(TheSched.SchedName.Length, 100);
-    for (TSchedEntry& entry : TheSched.Entries) entry.UserName.Length = std::min<uint8_t>(entry.UserName.Length, 25);
+    // Packed fields are read by value: a reference to one may be misaligned.
+    TheSched.EntryCount = uint16_t(std::min(int(TheSched.EntryCount), kMaxTurns));
+    TheSched.SchedName.Length = uint8_t(std::min(int(TheSched.SchedName.Length), 100));
+    for (TSchedEntry& entry : TheSched.Entries) entry.UserName.Length = uint8_t(std::min(int(entry.UserName.Length), 25));
 
     ui.AddInfo->setText(FromAnsi(TheSched.SchedName.Str()));
     ui.RepeatSched->setText(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));

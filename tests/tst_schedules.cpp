@@ -213,7 +213,7 @@ private slots:
         const TSchedRec r = Stored(0);
         QCOMPARE(Turns(r), (QStringList{"Ben 45", "Anna 5"}));
         QCOMPARE(r.Entries[2].UserName.Length, uint8_t(0));
-        QCOMPARE(r.Entries[2].TurnMinutes, uint16_t(0));
+        QCOMPARE(int(r.Entries[2].TurnMinutes), 0);
         QByteArray expected(kRec, '\0');
         expected[0] = 7;
         expected.replace(1, 7, "Evening");
