@@ -9,6 +9,7 @@
 #include "info/Awards.h"
 #include "info/CDOffer.h"
 #include "info/Other.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
@@ -215,6 +216,55 @@ private slots:
 
         auto next = Window();
         QVERIFY(next->ui.MenuHide->isChecked());
+    }
+
+    // A single-selection list lets the user move its selection but never remove it.
+    void noClickOrKeyClearsASelection_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"main window", "user names", "schedules", "schedule editor", "picker"})
+            QTest::newRow(form) << QString(form);
+    }
+    void noClickOrKeyClearsASelection()
+    {
+        QFETCH(QString, form);
+        auto win = Window();
+        std::unique_ptr<QWidget> dialog;
+        QListWidget* list = win->ui.MyList;
+        if (form == "user names") {
+            auto* d = new TAddUserNames(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        } else if (form == "schedules") {
+            auto* d = new TAddSchedule(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        } else if (form == "schedule editor") {
+            auto* d = new TAddANewSched(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        } else if (form == "picker") {
+            auto* d = new TAddAName(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        }
+        QWidget* shown = dialog ? dialog.get() : static_cast<QWidget*>(win.get());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        list->clear();
+        list->addItems({"One", "Two"});
+        list->setCurrentRow(1);
+        list->setFocus();
+        const auto centre = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 4));
+        QCOMPARE(SelectedRow(list), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(1));
+        QCOMPARE(SelectedRow(list), 1);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(SelectedRow(list), 1);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre(0));
+        QCOMPARE(SelectedRow(list), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(SelectedRow(list), 1);
+        shown->close();
     }
 
     void everyControlHasAnAccessibleName()
