@@ -13,10 +13,13 @@
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -265,6 +268,34 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(SelectedRow(list), 1);
         shown->close();
+    }
+
+    // Names are shown exactly as stored, never read as markup.
+    void storedTextIsShownAsPlainText()
+    {
+        auto win = Window();
+        TShowChange notice(win.get());
+        for (QLabel* line : {notice.ui.Line1, notice.ui.Line2}) QCOMPARE(line->textFormat(), Qt::PlainText);
+
+        const std::string name = "<i>Kids</i> & <b>Mum</b>  Jr";
+        TSchedRec r{};
+        r.SchedName.Assign(name);
+        r.RepeatCount = 1;
+        SchedFile::SaveList(nullptr, r, -1);
+        TAddSchedule list(win.get());
+        list.LoadList();
+        list.ui.TheList->setCurrentRow(0);
+        MsgBoxTesting::Stop();
+        bool asked = false;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            asked = true;
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->text(), "Are you sure you want to delete " + QString::fromStdString(name) + "?");
+            box->button(QMessageBox::No)->click();
+        });
+        list.DeleteButtonClick();
+        QVERIFY(asked);
+        QCOMPARE(list.ui.TheList->count(), 1);
     }
 
     void everyControlHasAnAccessibleName()
