@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
 #include "store/Common.h"
 #include "store/UserFile.h"
 
@@ -41,7 +42,7 @@ TAddANewSched::TAddANewSched(QWidget* owner) : ModalForm(owner)
     SetFixedDialogFrame(this);
     ui.TheList->setItemDelegate(new TurnRows(this, ui.TheList));
     ui.AddInfo->setValidator(new AnsiValidator(ui.AddInfo));
-    ui.RepeatSched->setValidator(new AnsiValidator(ui.RepeatSched));
+    RepeatLimit = new TypingLimit(ui.RepeatSched);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddANewSched::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddANewSched::CancelButtonClick);
     ConnectGuarded(ui.DeleteButton, &QPushButton::clicked, this, &TAddANewSched::DeleteButtonClick);
@@ -62,7 +63,7 @@ void TAddANewSched::FormShow()
     for (TSchedEntry& entry : TheSched.Entries) entry.UserName.Length = uint8_t(std::min(int(entry.UserName.Length), 25));
 
     ui.AddInfo->setText(FromAnsi(TheSched.SchedName.Str()));
-    ui.RepeatSched->setText(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));
+    RepeatLimit->Show(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));
     Refresh();
     ui.TheList->setFocus();
     SelectRow(ui.TheList, 0);
@@ -83,7 +84,8 @@ void TAddANewSched::OkButtonClick()
         ui.AddInfo->setFocus();
         return;
     }
-    const int repeat = TextToInt(ToAnsi(ui.RepeatSched->text()));
+    // An untouched count is kept as stored: its text may hold separators the number rule stops at.
+    const int repeat = RepeatLimit->Unchanged() ? TheSched.RepeatCount : TextToInt(ToAnsi(ui.RepeatSched->text()));
     if (repeat < 1) {
         MessageBox(this, "Repetitions must be greater than zero.", "Error");
         ui.RepeatSched->setFocus();

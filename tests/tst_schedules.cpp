@@ -316,6 +316,45 @@ private slots:
         QCOMPARE(int(saved.Entries[5].UserName.Length), 25);
     }
 
+    // A stored count is shown whole and saved unchanged; the limit is for typing.
+    void longRepeatCountShownWholeAndKept_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("150") << 150 << "150";
+        QTest::newRow("1,234") << 1234 << "1,234";
+    }
+    void longRepeatCountShownWholeAndKept()
+    {
+        QFETCH(int, count);
+        TSchedRec r{};
+        r.SchedName.Assign("Long");
+        r.RepeatCount = uint16_t(count);
+        SchedFile::SaveList(nullptr, r, -1);
+        TAddANewSched editor(nullptr);
+        editor.EditRecNo = 0;
+        SchedFile::LoadARec(0, editor.TheSched);
+        RunModal(editor, [&] {
+            QTEST(editor.ui.RepeatSched->text(), "text");
+            editor.ui.OkButton->click();
+        });
+        QCOMPARE(int(Stored(0).RepeatCount), count);
+
+        TAddANewSched typing(nullptr);
+        typing.EditRecNo = 0;
+        SchedFile::LoadARec(0, typing.TheSched);
+        RunModal(typing, [&] {
+            typing.ui.RepeatSched->setFocus();
+            typing.ui.RepeatSched->end(false);
+            QTest::keyClicks(typing.ui.RepeatSched, "5");
+            QTEST(typing.ui.RepeatSched->text(), "text");
+            typing.ui.RepeatSched->selectAll();
+            QTest::keyClicks(typing.ui.RepeatSched, "123");
+            QCOMPARE(typing.ui.RepeatSched->text(), "12");
+            typing.ui.CancelButton->click();
+        });
+    }
+
     void failedSaveKeepsEditorOpen()
     {
         QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT"));

@@ -350,6 +350,20 @@ private slots:
         });
         QVERIFY(!picker.Accepted);
 
+        // Minutes from a damaged file are shown whole and refused, not cut to their first digits.
+        MsgBoxTesting::Log().clear();
+        TAddAName damaged(nullptr);
+        damaged.NameList = {"Anna"};
+        damaged.StartIndex = 0;
+        damaged.TheMinutes = 1000;
+        RunModal(damaged, [&] {
+            QCOMPARE(damaged.ui.Minutes->text(), "1,000");
+            damaged.ui.OkButton->click();
+        });
+        QVERIFY(!damaged.Accepted);
+        QCOMPARE(damaged.TheMinutes, 1000);
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Error|Minutes must be smaller or equal to 480."});
+
         TAddAName empty(nullptr);
         empty.StartIndex = -1;
         empty.TheMinutes = 10;
