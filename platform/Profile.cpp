@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include "platform/KeepOwnership.h"
 #include "platform/ProfileText.h"
 
 #include <QDir>
@@ -56,6 +57,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered, so that a partial write is seen before the commit.
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
-        && file.commit();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    KeepOwnership(file, path);
+    return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
 }

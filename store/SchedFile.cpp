@@ -1,6 +1,7 @@
 #include "store/SchedFile.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/KeepOwnership.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "store/Common.h"
@@ -84,6 +85,7 @@ bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
         MessageBox(owner, failure, "File Error");
         return false;
     }
+    KeepOwnership(out, Path());
     RecordFile dst(out, kRecSize);
     if (recNo == -1) {
         // A short tail left by damage is dropped: the new record takes its place.
@@ -111,6 +113,7 @@ bool DeleteARec(int recNo)
     QSaveFile out(Path());
     errno = 0;
     if (!out.open(kNewFile)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
+    KeepOwnership(out, Path());
     RecordFile dst(out, kRecSize);
     CopyRecords(src, dst, 0, recNo);
     CopyRecords(src, dst, recNo + 1, count);

@@ -1,6 +1,7 @@
 #include "store/UserFile.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/KeepOwnership.h"
 #include "store/Common.h"
 
 #include <QFile>
@@ -44,8 +45,9 @@ int SaveNames(const std::vector<std::string>& names)
     QSaveFile file(Path());
     errno = 0;
     // Unbuffered, so that a partial write is seen before the commit.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size() && file.commit())
-        return 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return errno ? IoErrorCode(errno) : 5;
+    KeepOwnership(file, Path());
+    if (file.write(text) == text.size() && file.commit()) return 0;
     return errno ? IoErrorCode(errno) : 5;
 }
 

@@ -2,13 +2,16 @@
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
+#include "store/UserFile.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -250,6 +253,52 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(FileBytes(), before);
+    }
+
+    // A save keeps the replaced file's owner (where it may), group and mode.
+    void saveKeepsOwnerGroupAndMode()
+    {
+        if (geteuid() != 0) QSKIP("needs root to hand files to other accounts");
+        constexpr uid_t kNobody = 65534;
+        constexpr gid_t kUsers = 100;
+        const QByteArray sched = QFile::encodeName(SchedFile::Path());
+        const QByteArray users = QFile::encodeName(UserFile::Path());
+        const auto saveBoth = [] {
+            SchedFile::SaveList(nullptr, Sched("B"), -1);
+            return UserFile::SaveNames({"Anna"});
+        };
+        const auto check = [](const QByteArray& path, uid_t uid) {
+            struct stat st {};
+            QCOMPARE(::stat(path.constData(), &st), 0);
+            QCOMPARE(st.st_uid, uid);
+            QCOMPARE(st.st_gid, kUsers);
+            QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        };
+        WriteSchedules({"A"});
+        QCOMPARE(UserFile::SaveNames({"Anna"}), 0);
+        for (const QByteArray& path : {sched, users}) {
+            QCOMPARE(::chown(path.constData(), kNobody, kUsers), 0);
+            QCOMPARE(::chmod(path.constData(), 0664), 0);
+        }
+        QCOMPARE(saveBoth(), 0);
+        check(sched, kNobody);
+        check(users, kNobody);
+
+        // A member of the group who does not own the files keeps their group.
+        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        for (const QByteArray& path : {sched, users}) QCOMPARE(::chown(path.constData(), 0, kUsers), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const gid_t groups[] = {kUsers};
+            if (setgroups(1, groups) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(98);
+            _exit(saveBoth());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QCOMPARE(status, 0);
+        check(sched, kNobody);
+        check(users, kNobody);
+        QCOMPARE(StoredNames(), (QStringList{"A", "B", "B"}));
     }
 
     void createFailsWithMessage()
