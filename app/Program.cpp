@@ -3,6 +3,7 @@
 #include "app/main.h"
 #include "platform/Instance.h"
 #include "platform/MsgBox.h"
+#include "store/SaveLeftovers.h"
 
 #include <QApplication>
 #include <csignal>
@@ -36,10 +37,12 @@ int RunProgram(int& argc, char** argv)
         MessageBox(nullptr, "Rotapass 97 is already running.", "");
         return 0;
     }
-    CreateInstanceMap();
+    const bool marked = CreateInstanceMap();
     try {
         QApplication::setApplicationName("Rotapass 97");
         TMainWin MainWin;
+        // Only the one running instance may take leftovers for dead.
+        if (marked) RemoveSaveLeftovers();
         MainWin.show();
         MainWin.activateWindow();
         QApplication::exec();

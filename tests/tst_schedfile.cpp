@@ -1,6 +1,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
+#include "store/SaveLeftovers.h"
 #include "store/SchedFile.h"
 #include "store/UserFile.h"
 #include "TestSupport.h"
@@ -299,6 +300,35 @@ private slots:
         check(sched, kNobody);
         check(users, kNobody);
         QCOMPARE(StoredNames(), (QStringList{"A", "B", "B"}));
+    }
+
+    // Complete copies left by saves ended in their commit are removed; nothing else is.
+    void leftoversOfSavesAreRemoved()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const QStringList leftovers{AppDir + "/ROTAUSER.DAT.dggdPa", AppDir + "/ROTASCHD.DAT.Ab12Cd",
+                                    config.path() + "/ROTAPASS.INI.xYzAbC"};
+        const QStringList kept{AppDir + "/ROTAUSER.DAT",        AppDir + "/ROTAUSER.DAT.dggdP",
+                               AppDir + "/ROTAUSER.DAT.dggdPa7", AppDir + "/ROTAUSER.DAT.bak-12",
+                               AppDir + "/ROTASCHD.DAT.a.b.cd", AppDir + "/NOTOURS.DAT.abcdef",
+                               config.path() + "/ROTAPASS.INI"};
+        for (const QString& path : leftovers + kept) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT.qwerty"));
+        const QString others = AppDir + "/ROTASCHD.DAT.NoBody";
+        if (geteuid() == 0) {
+            QFile f(others);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+        }
+        RemoveSaveLeftovers();
+        for (const QString& path : leftovers) QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString& path : kept) QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY(QFileInfo(AppDir + "/ROTASCHD.DAT.qwerty").isDir());
+        if (geteuid() == 0) QVERIFY(QFile::exists(others)); // another account's save may still be under way
     }
 
     void createFailsWithMessage()
