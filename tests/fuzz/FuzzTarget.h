@@ -7,6 +7,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// Optional: ends what the target set up, after the last replayed input.
+extern "C" __attribute__((weak)) void FuzzTargetEnd();
 
 #define FUZZ_CHECK(condition)                                                                  \
     do {                                                                                       \

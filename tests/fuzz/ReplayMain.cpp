@@ -32,6 +32,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", path.filename().c_str());
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
+    if (FuzzTargetEnd) FuzzTargetEnd();
     std::printf("%zu inputs replayed\n", inputs.size());
     return inputs.empty() ? 1 : 0;
 }

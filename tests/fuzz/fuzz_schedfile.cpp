@@ -14,7 +14,7 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> data;
-QApplication* app = nullptr; // lives to the end of the process: Qt cannot end during exit handlers
+QApplication* app = nullptr; // ended by FuzzTargetEnd: Qt cannot end during exit handlers
 constexpr size_t kRec = sizeof(TSchedRec);
 }
 
@@ -27,7 +27,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     ScreenWidth = 800;
     ScreenHeight = 600;
     MsgBoxTesting::AnswerWith(IDOK);
+    // Fonts and styles load once, here, and not within a run.
+    TAddANewSched warmUp(nullptr);
+    warmUp.FormShow();
+    MsgBoxTesting::Log().clear();
     return 0;
+}
+
+extern "C" void FuzzTargetEnd()
+{
+    delete app;
+    app = nullptr;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
