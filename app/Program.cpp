@@ -4,6 +4,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/Instance.h"
 #include "platform/MsgBox.h"
+#include "store/SaveLeftovers.h"
 
 #include <QApplication>
 #include <csignal>
@@ -38,13 +39,15 @@ int RunProgram(int& argc, char** argv)
         MessageBox(nullptr, "Rotapass 97 is already running.", "");
         return 0;
     }
-    CreateInstanceMap();
+    const bool marked = CreateInstanceMap();
     try {
         QApplication::setApplicationName("Rotapass 97");
         QGuiApplication::setDesktopFileName("com.example.Rotapass97"); // its menu entry and icon
         TMainWin MainWin;
         // Hidden, the window is no longer the last visible one when it closes, so the end is said outright.
         QObject::connect(&MainWin, &TMainWin::Finished, &app, &QCoreApplication::quit);
+        // Only the one running instance may take leftovers for dead.
+        if (marked) RemoveSaveLeftovers();
         MainWin.show();
         MainWin.activateWindow();
         QApplication::exec();

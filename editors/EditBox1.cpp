@@ -80,11 +80,18 @@ void TAddUserNames::CancelButtonClick()
 
 void TAddUserNames::LoadList()
 {
-    LoadListBox(ui.TheList, UserFile::LoadNames);
+    NamesRead = false;
+    LoadListBox(ui.TheList, [this](std::vector<std::string>& names) { NamesRead = UserFile::LoadNames(names); });
 }
 
 bool TAddUserNames::SaveList()
 {
+    // Saving would replace names that were never shown.
+    if (!NamesRead) {
+        MessageBox(this, "Unable to save the user names in " + UserFile::Path() + ": the names it holds could not be read.",
+                   "File Error");
+        return false;
+    }
     std::vector<std::string> names;
     for (int i = 0; i < ui.TheList->count(); ++i) names.push_back(ToAnsi(ui.TheList->item(i)->text()));
     const int failure = UserFile::SaveNames(names);

@@ -18,4 +18,7 @@ public:
     bool SaveList(); // false after telling the user why
 
     Ui::AddUserNames ui;
+
+private:
+    bool NamesRead = false; // the file was read whole, or there is none
 };

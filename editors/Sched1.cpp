@@ -40,13 +40,19 @@ void TAddSchedule::DeleteButtonClick()
     if (i != -1
         && MessageBox(this, "Are you sure you want to delete " + ui.TheList->item(i)->text() + "?", "Delete", MB_YESNO)
                == IDYES) {
-        delete ui.TheList->takeItem(i);
-        SelectRow(ui.TheList, i == ui.TheList->count() ? i - 1 : i);
-        // When the file could not be changed, the row comes back: rows and records never disagree.
-        if (!SchedFile::DeleteARec(i)) {
+        // The rows follow the file however the deletion ends, so no row ever stands on another record.
+        const auto reload = [&] {
             LoadList();
-            SelectRow(ui.TheList, i);
+            SelectRow(ui.TheList, qMin(i, ui.TheList->count() - 1));
+        };
+        try {
+            SchedFile::DeleteARec(i);
+        } catch (...) {
+            reload();
+            DisableEnable();
+            throw;
         }
+        reload();
     }
     DisableEnable();
 }

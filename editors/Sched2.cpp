@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
 #include "store/Common.h"
 #include "store/UserFile.h"
 
@@ -41,7 +42,7 @@ TAddANewSched::TAddANewSched(QWidget* owner) : ModalForm(owner)
     SetFixedDialogFrame(this);
     ui.TheList->setItemDelegate(new TurnRows(this, ui.TheList));
     ui.AddInfo->setValidator(new AnsiValidator(ui.AddInfo));
-    ui.RepeatSched->setValidator(new AnsiValidator(ui.RepeatSched));
+    RepeatLimit = new TypingLimit(ui.RepeatSched);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddANewSched::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddANewSched::CancelButtonClick);
     ConnectGuarded(ui.DeleteButton, &QPushButton::clicked, this, &TAddANewSched::DeleteButtonClick);
@@ -56,12 +57,13 @@ void TAddANewSched::FormShow()
 {
     CenterIn(this, ScreenWidth, ScreenHeight);
     // A damaged record is shown, and saved, as at most 100 turns and names cut to their fields.
-    TheSched.EntryCount = std::min<uint16_t>(TheSched.EntryCount, kMaxTurns);
-    TheSched.SchedName.Length = std::min<uint8_t>(TheSched.SchedName.Length, 100);
-    for (TSchedEntry& entry : TheSched.Entries) entry.UserName.Length = std::min<uint8_t>(entry.UserName.Length, 25);
+    // Packed fields are read by value: a reference to one may be misaligned.
+    TheSched.EntryCount = uint16_t(std::min(int(TheSched.EntryCount), kMaxTurns));
+    TheSched.SchedName.Length = uint8_t(std::min(int(TheSched.SchedName.Length), 100));
+    for (TSchedEntry& entry : TheSched.Entries) entry.UserName.Length = uint8_t(std::min(int(entry.UserName.Length), 25));
 
     ui.AddInfo->setText(FromAnsi(TheSched.SchedName.Str()));
-    ui.RepeatSched->setText(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));
+    RepeatLimit->Show(QString::fromStdString(FormatNumSep(1, 0, TheSched.RepeatCount)));
     Refresh();
     ui.TheList->setFocus();
     SelectRow(ui.TheList, 0);
@@ -82,7 +84,8 @@ void TAddANewSched::OkButtonClick()
         ui.AddInfo->setFocus();
         return;
     }
-    const int repeat = TextToInt(ToAnsi(ui.RepeatSched->text()));
+    // An untouched count is kept as stored: its text may hold separators the number rule stops at.
+    const int repeat = RepeatLimit->Unchanged() ? TheSched.RepeatCount : TextToInt(ToAnsi(ui.RepeatSched->text()));
     if (repeat < 1) {
         MessageBox(this, "Repetitions must be greater than zero.", "Error");
         ui.RepeatSched->setFocus();

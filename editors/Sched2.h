@@ -3,6 +3,8 @@
 #include "store/SchedFile.h"
 #include "ui_Sched2.h"
 
+class TypingLimit;
+
 #include <string>
 #include <vector>
 
@@ -34,4 +36,5 @@ public:
 private:
     // Rows stand for entries 1..EntryCount and draw themselves from them.
     void Refresh();
+    TypingLimit* RepeatLimit;
 };

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
 #include "store/Common.h"
 
 TAddAName::TAddAName(QWidget* owner) : ModalForm(owner)
@@ -12,7 +13,7 @@ TAddAName::TAddAName(QWidget* owner) : ModalForm(owner)
     ApplyPixelFonts(this);
     SetFixedDialogFrame(this);
     ui.TheList->setItemDelegate(new FixedRowHeight(16, ui.TheList));
-    ui.Minutes->setValidator(new AnsiValidator(ui.Minutes));
+    MinutesLimit = new TypingLimit(ui.Minutes);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddAName::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddAName::CancelButtonClick);
     ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddAName::EnableOk);
@@ -24,14 +25,15 @@ void TAddAName::FormShow()
     for (const std::string& name : NameList) ui.TheList->addItem(FromAnsi(name));
     ui.TheList->setFocus();
     SelectRow(ui.TheList, StartIndex);
-    ui.Minutes->setText(QString::fromStdString(FormatNumSep(1, 0, TheMinutes)));
+    MinutesLimit->Show(QString::fromStdString(FormatNumSep(1, 0, TheMinutes)));
     Accepted = false;
     EnableOk();
 }
 
 void TAddAName::OkButtonClick()
 {
-    TheMinutes = TextToInt(ToAnsi(ui.Minutes->text()));
+    // Untouched minutes are kept as given: their text may hold separators the number rule stops at.
+    if (!MinutesLimit->Unchanged()) TheMinutes = TextToInt(ToAnsi(ui.Minutes->text()));
     const char* refusal = TheMinutes < 1     ? "Minutes must be greater than zero."
                           : TheMinutes > 480 ? "Minutes must be smaller or equal to 480."
                                              : nullptr;

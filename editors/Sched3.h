@@ -2,6 +2,8 @@
 #include "platform/Forms.h"
 #include "ui_Sched3.h"
 
+class TypingLimit;
+
 #include <string>
 #include <vector>
 
@@ -24,4 +26,5 @@ public:
 
 private:
     void EnableOk();
+    TypingLimit* MinutesLimit;
 };

@@ -28,6 +28,7 @@ static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, con
     }
     QMessageBox box(icon, caption, text,
                     buttons == MB_YESNO ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText); // names in a text are shown as stored, never as markup
     if (buttons == MB_YESNO) box.setDefaultButton(QMessageBox::Yes);
     if (caption.isEmpty()) KeepTitleEmpty(&box);
     const int r = box.exec();

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The system message box: owner, text, caption, OK or Yes/No, no icon.
+// The system message box: owner, plain text, caption, OK or Yes/No, no icon.
 enum MsgButtons { MB_OK, MB_YESNO };
 enum MsgAnswer { IDOK = 1, IDYES = 6, IDNO = 7 };
 

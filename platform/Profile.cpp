@@ -1,5 +1,8 @@
 #include "platform/Profile.h"
 
+#include "platform/KeepOwnership.h"
+#include "platform/ProfileText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,33 +12,12 @@
 namespace {
 using Ini = CSimpleIniA;
 
-bool Load(Ini& ini, const QString& path, std::string* text = nullptr)
+bool Load(Ini& ini, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
-    if (text) *text = data.toStdString();
     return ini.LoadData(data.constData(), size_t(data.size())) >= 0;
-}
-
-// Comment lines after the last key are not kept by the parser; carry them over.
-std::string TrailingComments(const std::string& text)
-{
-    std::string tail;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t first = line.find_first_not_of(" \t");
-        if (first != std::string::npos) {
-            if (line[first] == ';' || line[first] == '#') tail += line + "\n";
-            else tail.clear();
-        }
-        pos = end + 1;
-    }
-    return tail;
 }
 }
 
@@ -60,18 +42,22 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& value, const QString& fileName)
 {
     const QString path = ProfilePath(fileName);
-    Ini ini(false, false, false);
-    std::string old;
-    if (QFile::exists(path) && !Load(ini, path, &old)) return false;
-    ini.SetSpaces(false);
-    if (ini.SetValue(section.c_str(), key.c_str(), value.c_str()) < 0) return false;
-    std::string text;
-    if (ini.Save(text) < 0) return false;
-    text += TrailingComments(old);
+    QByteArray old;
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
+        // A file that cannot be read whole is never replaced.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        old = file.readAll();
+        if (file.error() != QFileDevice::NoError) return false;
+    }
+    const std::string text = SetProfileValue(std::string_view(old.constData(), size_t(old.size())), section, key, value);
+    if (exists && text == std::string_view(old.constData(), size_t(old.size()))) return true;
 
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered, so that a partial write is seen before the commit.
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
-        && file.commit();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    KeepOwnership(file, path);
+    return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
 }

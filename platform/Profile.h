@@ -11,7 +11,8 @@ QString ProfilePath(const QString& fileName);
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultText, int size, const QString& fileName);
 
-// Creates file and section as needed and sets this one key; every other
-// section, key and comment stays. Returns false when the file cannot be written.
+// Creates file and section as needed and sets this one key; every other byte
+// of the file stays as it was. Returns false when the file cannot be read or
+// written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const QString& fileName);

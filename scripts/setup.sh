@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
           libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer
-          desktop-file-utils appstream dpkg-dev file)
+          desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,6 +25,12 @@ cmake --build build
 
 case "${1:-}" in
   run) exec build/bin/rotapass ;;
-  test) cd build && exec ctest --output-on-failure ;;
+  test)
+    (cd build && ctest --output-on-failure)
+    # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+          -DROTAPASS_SANITIZE=ON -DROTAPASS_BENCH=OFF
+    cmake --build build-asan
+    cd build-asan && exec ctest --output-on-failure ;;
   *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

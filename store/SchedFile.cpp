@@ -1,11 +1,13 @@
 #include "store/SchedFile.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/KeepOwnership.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "store/Common.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -72,7 +74,9 @@ bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
     const bool exists = old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     RecordFile src(old, kRecSize);
     const qint64 count = exists ? src.Size() : 0;
-    if (recNo != -1 && (!exists || recNo < 0 || recNo >= count)) {
+    // Only a file that is not there is created anew: one that cannot be read is never replaced.
+    const bool unreadable = !exists && QFileInfo::exists(Path());
+    if (unreadable || (recNo != -1 && (!exists || recNo < 0 || recNo >= count))) {
         MessageBox(owner, failure, "File Error");
         return false;
     }
@@ -81,6 +85,7 @@ bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
         MessageBox(owner, failure, "File Error");
         return false;
     }
+    KeepOwnership(out, Path());
     RecordFile dst(out, kRecSize);
     if (recNo == -1) {
         // A short tail left by damage is dropped: the new record takes its place.
@@ -108,6 +113,7 @@ bool DeleteARec(int recNo)
     QSaveFile out(Path());
     errno = 0;
     if (!out.open(kNewFile)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
+    KeepOwnership(out, Path());
     RecordFile dst(out, kRecSize);
     CopyRecords(src, dst, 0, recNo);
     CopyRecords(src, dst, recNo + 1, count);

@@ -54,8 +54,9 @@ void LoadList(std::vector<std::string>& names);
 // or the record cannot be read whole.
 void LoadARec(int recNo, TSchedRec& rec);
 
-// Overwrites record recNo, or appends rec when recNo is -1. False after a
-// "File Error" message that the file could not be opened or created.
+// Overwrites record recNo, or appends rec when recNo is -1; appending creates
+// the file only when there is none. False after a "File Error" message that
+// the file could not be opened or created.
 bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo);
 
 // Removes record recNo and closes the gap; false, silently, when the file

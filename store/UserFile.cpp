@@ -1,9 +1,11 @@
 #include "store/UserFile.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/KeepOwnership.h"
 #include "store/Common.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -14,10 +16,10 @@ QString Path()
     return AppDir + "/ROTAUSER.DAT";
 }
 
-void LoadNames(std::vector<std::string>& names)
+bool LoadNames(std::vector<std::string>& names)
 {
     QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) return !QFileInfo::exists(Path());
     errno = 0;
     const QByteArray data = file.readAll();
     const int failure = file.error() == QFileDevice::NoError ? 0 : IoErrorCode(errno ? errno : EIO);
@@ -33,6 +35,7 @@ void LoadNames(std::vector<std::string>& names)
         if (!TrimBlanks(line).empty()) names.push_back(line);
     }
     if (failure) throw EInOutError(failure);
+    return true;
 }
 
 int SaveNames(const std::vector<std::string>& names)
@@ -42,8 +45,9 @@ int SaveNames(const std::vector<std::string>& names)
     QSaveFile file(Path());
     errno = 0;
     // Unbuffered, so that a partial write is seen before the commit.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size() && file.commit())
-        return 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return errno ? IoErrorCode(errno) : 5;
+    KeepOwnership(file, Path());
+    if (file.write(text) == text.size() && file.commit()) return 0;
     return errno ? IoErrorCode(errno) : 5;
 }
 

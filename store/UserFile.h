@@ -9,9 +9,10 @@ QString Path(); // AppDir + "/ROTAUSER.DAT"
 
 // Appends the names in file order: lines end at CR, at most 255 bytes are
 // kept, one LF after a CR is skipped, a Ctrl-Z ends the reading and blank
-// lines are dropped. A missing file gives no names. On a read error the
-// names read so far stay and EInOutError is thrown.
-void LoadNames(std::vector<std::string>& names);
+// lines are dropped. A missing file gives no names. False, without names,
+// when the file exists but cannot be opened for reading. On a read error
+// the names read so far stay and EInOutError is thrown.
+bool LoadNames(std::vector<std::string>& names);
 
 // Replaces the file in one step; the old file stays whole on any failure.
 // Returns 0, or the I/O error code of the failure.

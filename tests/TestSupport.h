@@ -1,13 +1,19 @@
 #pragma once
 // Helpers shared by the tests that drive real dialogs.
+#include "store/Common.h"
 #include "store/SchedFile.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Runs a dialog modally with act inside its loop; closes it afterwards if act
 // left it open, also when a check in act failed.
@@ -53,4 +59,40 @@ inline QStringList StoredNames()
     QStringList list;
     for (const auto& n : names) list << QString::fromStdString(n);
     return list;
+}
+
+// Limits the size of any file this process writes, as a full disk would.
+// Tests that use it ignore SIGXFSZ.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+
+// Runs act in a child process as an ordinary user, whose exit code it returns.
+// Under root the child runs as nobody, and AppDir with its files is handed to
+// nobody first, so that file modes take effect as for anyone else.
+inline int AsOrdinaryUser(const std::function<int()>& act)
+{
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        if (chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody) != 0) return -1;
+        for (QDirIterator it(AppDir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); it.hasNext();)
+            if (lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody) != 0) return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(98);
+        _exit(act());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

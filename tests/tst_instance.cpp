@@ -5,11 +5,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Real processes: the program holding the marker, and a second start.
 class TestInstance : public QObject {
     Q_OBJECT
     QTemporaryDir config;
+    QTemporaryDir session; // this test's own session: no instance elsewhere on the machine counts
 
     void Start(QProcess& p, const QString& exe)
     {
@@ -22,7 +29,11 @@ class TestInstance : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(!AlreadyRunning(), "another instance holds the marker"); }
+    void initTestCase()
+    {
+        qputenv("XDG_RUNTIME_DIR", session.path().toLocal8Bit());
+        QVERIFY2(!AlreadyRunning(), "another instance holds the marker");
+    }
 
     void secondStartIsRefused()
     {
@@ -52,6 +63,44 @@ private slots:
         again.terminate();
         QVERIFY(again.waitForFinished(10000));
         QTRY_VERIFY(!AlreadyRunning());
+    }
+
+    // Neither a process that takes the old machine-wide name nor another
+    // account's running instance keeps this session's program from starting.
+    void markerBelongsToOneSession()
+    {
+        const int squatter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path + 1, "ROTAP321Z", 9);
+        const bool bound = ::bind(squatter, reinterpret_cast<sockaddr*>(&addr), socklen_t(offsetof(sockaddr_un, sun_path) + 10)) == 0;
+        QVERIFY(!AlreadyRunning());
+        ::close(squatter);
+        QVERIFY(bound || errno == EADDRINUSE);
+
+        if (geteuid() != 0) QSKIP("needs root to run an instance as another account");
+        QTemporaryDir otherSession;
+        QCOMPARE(::chown(QFile::encodeName(otherSession.path()).constData(), 65534, 65534), 0);
+        int ready[2], done[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(done) == 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(98);
+            qputenv("XDG_RUNTIME_DIR", otherSession.path().toLocal8Bit());
+            const char held = CreateInstanceMap() ? 1 : 0;
+            (void)!::write(ready[1], &held, 1);
+            char c;
+            (void)!::read(done[0], &c, 1); // holds the marker until told
+            _exit(0);
+        }
+        char held = 0;
+        QCOMPARE(::read(ready[0], &held, 1), 1);
+        const bool running = AlreadyRunning();
+        (void)!::write(done[1], "x", 1);
+        waitpid(other, nullptr, 0);
+        for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+        QCOMPARE(held, char(1));
+        QVERIFY(!running);
     }
 
     void markerIsHeldByCreateAndReleasedByClose()

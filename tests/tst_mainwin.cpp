@@ -9,13 +9,17 @@
 #include "info/Awards.h"
 #include "info/CDOffer.h"
 #include "info/Other.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -215,6 +219,83 @@ private slots:
 
         auto next = Window();
         QVERIFY(next->ui.MenuHide->isChecked());
+    }
+
+    // A single-selection list lets the user move its selection but never remove it.
+    void noClickOrKeyClearsASelection_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"main window", "user names", "schedules", "schedule editor", "picker"})
+            QTest::newRow(form) << QString(form);
+    }
+    void noClickOrKeyClearsASelection()
+    {
+        QFETCH(QString, form);
+        auto win = Window();
+        std::unique_ptr<QWidget> dialog;
+        QListWidget* list = win->ui.MyList;
+        if (form == "user names") {
+            auto* d = new TAddUserNames(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        } else if (form == "schedules") {
+            auto* d = new TAddSchedule(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        } else if (form == "schedule editor") {
+            auto* d = new TAddANewSched(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        } else if (form == "picker") {
+            auto* d = new TAddAName(win.get());
+            dialog.reset(d), list = d->ui.TheList;
+        }
+        QWidget* shown = dialog ? dialog.get() : static_cast<QWidget*>(win.get());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        list->clear();
+        list->addItems({"One", "Two"});
+        list->setCurrentRow(1);
+        list->setFocus();
+        const auto centre = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 4));
+        QCOMPARE(SelectedRow(list), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(1));
+        QCOMPARE(SelectedRow(list), 1);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(SelectedRow(list), 1);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre(0));
+        QCOMPARE(SelectedRow(list), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(SelectedRow(list), 1);
+        shown->close();
+    }
+
+    // Names are shown exactly as stored, never read as markup.
+    void storedTextIsShownAsPlainText()
+    {
+        auto win = Window();
+        TShowChange notice(win.get());
+        for (QLabel* line : {notice.ui.Line1, notice.ui.Line2}) QCOMPARE(line->textFormat(), Qt::PlainText);
+
+        const std::string name = "<i>Kids</i> & <b>Mum</b>  Jr";
+        TSchedRec r{};
+        r.SchedName.Assign(name);
+        r.RepeatCount = 1;
+        SchedFile::SaveList(nullptr, r, -1);
+        TAddSchedule list(win.get());
+        list.LoadList();
+        list.ui.TheList->setCurrentRow(0);
+        MsgBoxTesting::Stop();
+        bool asked = false;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            asked = true;
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->text(), "Are you sure you want to delete " + QString::fromStdString(name) + "?");
+            box->button(QMessageBox::No)->click();
+        });
+        list.DeleteButtonClick();
+        QVERIFY(asked);
+        QCOMPARE(list.ui.TheList->count(), 1);
     }
 
     void everyControlHasAnAccessibleName()

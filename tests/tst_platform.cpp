@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 // A device that stores at most `room` bytes of any write.
@@ -31,8 +33,10 @@ protected:
 
 class TestPlatform : public QObject {
     Q_OBJECT
+    QTemporaryDir session;
 
 private slots:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", session.path().toLocal8Bit()); }
     void init() { QApplication::setApplicationName("Rotapass 97"); }
     void cleanup()
     {
@@ -169,6 +173,27 @@ private slots:
             QVERIFY(NamedMarker::Exists(name));
         }
         QVERIFY(!NamedMarker::Exists(name));
+    }
+
+    // The marker lives in a folder of this account's alone.
+    void markerFolder()
+    {
+        QCOMPARE(NamedMarker::SessionFolder(), session.path());
+        QTemporaryDir temp;
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+        QVERIFY(QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadOther | QFile::ExeOther));
+        const QString own = temp.path() + "/runtime-" + QString::number(geteuid());
+        QCOMPARE(NamedMarker::SessionFolder(), own); // a session folder open to others is not used
+        QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
+        QCOMPARE(NamedMarker::SessionFolder(), QString()); // nor is a folder of ours that others can read
+        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
+        NamedMarker marker;
+        QVERIFY(!marker.Create("ROTAP321Z-test"));
+        QVERIFY(QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (oldTemp.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", oldTemp);
     }
 
     void messageBoxHasNoIcon()

@@ -71,6 +71,45 @@ private slots:
         QCOMPARE(Read(), text);
     }
 
+    // A write changes the one value it sets; every other byte stays, and the
+    // same write again changes nothing.
+    void writeChangesOnlyItsKey_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no file") << QByteArray() << QByteArray("A") << QByteArray("[Misc]\nA=5\n");
+        QTest::newRow("unclosed section name")
+            << QByteArray("[M\nk=") << QByteArray("A") << QByteArray("[M\nk=\n[Misc]\nA=5\n");
+        QTest::newRow("repeated key: the last one counts")
+            << QByteArray("[Misc]\nA=1\nA=2\n") << QByteArray("a") << QByteArray("[Misc]\nA=1\nA=5\n");
+        QTest::newRow("line without =")
+            << QByteArray("[Misc]\nnot a key\nA = 1 \n") << QByteArray("A") << QByteArray("[Misc]\nnot a key\nA = 5 \n");
+        QTest::newRow("repeated section stays apart")
+            << QByteArray("[Misc]\nA=1\n[Other]\nB=2\n[misc]\nC=3\n; end\n") << QByteArray("D")
+            << QByteArray("[Misc]\nA=1\n[Other]\nB=2\n[misc]\nC=3\nD=5\n; end\n");
+        QTest::newRow("only a comment") << QByteArray("; settings") << QByteArray("A")
+                                        << QByteArray("; settings\n[Misc]\nA=5\n");
+        QTest::newRow("CR LF lines") << QByteArray("[Misc]\r\nA=1\r\n") << QByteArray("B")
+                                     << QByteArray("[Misc]\r\nA=1\r\nB=5\r\n");
+        QTest::newRow("bracket left open at the end")
+            << QByteArray("x=1\n[ ") << QByteArray("A") << QByteArray("x=1\n[Misc]\nA=5\n[ ");
+        QTest::newRow("nothing read after a zero byte")
+            << QByteArray("x=1\n\0[Misc]\nA=1\n", 16) << QByteArray("A")
+            << QByteArray("x=1\n[Misc]\nA=5\n\0[Misc]\nA=1\n", 27);
+    }
+    void writeChangesOnlyItsKey()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, key);
+        if (!before.isNull()) Write(before);
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(WritePrivateProfileString("Misc", key.toStdString(), "5", "TEST.INI"));
+            QTEST(Read(), "after");
+            QCOMPARE(Get("Misc", key), "5");
+        }
+    }
+
     void writeCreatesFileAndDirectory()
     {
         const QString nested = config.path() + "/not/yet";

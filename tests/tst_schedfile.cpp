@@ -1,14 +1,18 @@
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
+#include "store/SaveLeftovers.h"
 #include "store/SchedFile.h"
+#include "store/UserFile.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,19 +31,6 @@ QByteArray Bytes(const TSchedRec& r)
 {
     return QByteArray(reinterpret_cast<const char*>(&r), kRec);
 }
-
-// Limits the size of any file this process writes, as a full disk would.
-struct FileSizeLimit {
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 }
 
 class TestSchedFile : public QObject {
@@ -248,6 +239,96 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::DeleteARec(2));
         }
         QCOMPARE(FileBytes(), before);
+    }
+
+    // A file that exists but cannot be read is never replaced by a file of one record.
+    void unreadableFileIsNeverReplaced()
+    {
+        WriteSchedules({"A", "B", "C"});
+        const QByteArray before = FileBytes();
+        QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::WriteOwner));
+        const int code = AsOrdinaryUser([] {
+            const bool saved = SchedFile::SaveList(nullptr, Sched("D"), -1);
+            return !saved && MsgBoxTesting::Log() == QStringList{"File Error|Unable to add schedule."} ? 0 : 1;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(FileBytes(), before);
+    }
+
+    // A save keeps the replaced file's owner (where it may), group and mode.
+    void saveKeepsOwnerGroupAndMode()
+    {
+        if (geteuid() != 0) QSKIP("needs root to hand files to other accounts");
+        constexpr uid_t kNobody = 65534;
+        constexpr gid_t kUsers = 100;
+        const QByteArray sched = QFile::encodeName(SchedFile::Path());
+        const QByteArray users = QFile::encodeName(UserFile::Path());
+        const auto saveBoth = [] {
+            SchedFile::SaveList(nullptr, Sched("B"), -1);
+            return UserFile::SaveNames({"Anna"});
+        };
+        const auto check = [](const QByteArray& path, uid_t uid) {
+            struct stat st {};
+            QCOMPARE(::stat(path.constData(), &st), 0);
+            QCOMPARE(st.st_uid, uid);
+            QCOMPARE(st.st_gid, kUsers);
+            QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        };
+        WriteSchedules({"A"});
+        QCOMPARE(UserFile::SaveNames({"Anna"}), 0);
+        for (const QByteArray& path : {sched, users}) {
+            QCOMPARE(::chown(path.constData(), kNobody, kUsers), 0);
+            QCOMPARE(::chmod(path.constData(), 0664), 0);
+        }
+        QCOMPARE(saveBoth(), 0);
+        check(sched, kNobody);
+        check(users, kNobody);
+
+        // A member of the group who does not own the files keeps their group.
+        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        for (const QByteArray& path : {sched, users}) QCOMPARE(::chown(path.constData(), 0, kUsers), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const gid_t groups[] = {kUsers};
+            if (setgroups(1, groups) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(98);
+            _exit(saveBoth());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QCOMPARE(status, 0);
+        check(sched, kNobody);
+        check(users, kNobody);
+        QCOMPARE(StoredNames(), (QStringList{"A", "B", "B"}));
+    }
+
+    // Complete copies left by saves ended in their commit are removed; nothing else is.
+    void leftoversOfSavesAreRemoved()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const QStringList leftovers{AppDir + "/ROTAUSER.DAT.dggdPa", AppDir + "/ROTASCHD.DAT.Ab12Cd",
+                                    config.path() + "/ROTAPASS.INI.xYzAbC"};
+        const QStringList kept{AppDir + "/ROTAUSER.DAT",        AppDir + "/ROTAUSER.DAT.dggdP",
+                               AppDir + "/ROTAUSER.DAT.dggdPa7", AppDir + "/ROTAUSER.DAT.bak-12",
+                               AppDir + "/ROTASCHD.DAT.a.b.cd", AppDir + "/NOTOURS.DAT.abcdef",
+                               config.path() + "/ROTAPASS.INI"};
+        for (const QString& path : leftovers + kept) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT.qwerty"));
+        const QString others = AppDir + "/ROTASCHD.DAT.NoBody";
+        if (geteuid() == 0) {
+            QFile f(others);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+        }
+        RemoveSaveLeftovers();
+        for (const QString& path : leftovers) QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString& path : kept) QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY(QFileInfo(AppDir + "/ROTASCHD.DAT.qwerty").isDir());
+        if (geteuid() == 0) QVERIFY(QFile::exists(others)); // another account's save may still be under way
     }
 
     void createFailsWithMessage()

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -86,6 +87,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
+        std::signal(SIGXFSZ, SIG_IGN);
         ScreenWidth = 800;
         ScreenHeight = 600;
     }
@@ -211,7 +213,7 @@ private slots:
         const TSchedRec r = Stored(0);
         QCOMPARE(Turns(r), (QStringList{"Ben 45", "Anna 5"}));
         QCOMPARE(r.Entries[2].UserName.Length, uint8_t(0));
-        QCOMPARE(r.Entries[2].TurnMinutes, uint16_t(0));
+        QCOMPARE(int(r.Entries[2].TurnMinutes), 0);
         QByteArray expected(kRec, '\0');
         expected[0] = 7;
         expected.replace(1, 7, "Evening");
@@ -312,6 +314,45 @@ private slots:
         const TSchedRec saved = Stored(0);
         QCOMPARE(int(saved.EntryCount), 100);
         QCOMPARE(int(saved.Entries[5].UserName.Length), 25);
+    }
+
+    // A stored count is shown whole and saved unchanged; the limit is for typing.
+    void longRepeatCountShownWholeAndKept_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("150") << 150 << "150";
+        QTest::newRow("1,234") << 1234 << "1,234";
+    }
+    void longRepeatCountShownWholeAndKept()
+    {
+        QFETCH(int, count);
+        TSchedRec r{};
+        r.SchedName.Assign("Long");
+        r.RepeatCount = uint16_t(count);
+        SchedFile::SaveList(nullptr, r, -1);
+        TAddANewSched editor(nullptr);
+        editor.EditRecNo = 0;
+        SchedFile::LoadARec(0, editor.TheSched);
+        RunModal(editor, [&] {
+            QTEST(editor.ui.RepeatSched->text(), "text");
+            editor.ui.OkButton->click();
+        });
+        QCOMPARE(int(Stored(0).RepeatCount), count);
+
+        TAddANewSched typing(nullptr);
+        typing.EditRecNo = 0;
+        SchedFile::LoadARec(0, typing.TheSched);
+        RunModal(typing, [&] {
+            typing.ui.RepeatSched->setFocus();
+            typing.ui.RepeatSched->end(false);
+            QTest::keyClicks(typing.ui.RepeatSched, "5");
+            QTEST(typing.ui.RepeatSched->text(), "text");
+            typing.ui.RepeatSched->selectAll();
+            QTest::keyClicks(typing.ui.RepeatSched, "123");
+            QCOMPARE(typing.ui.RepeatSched->text(), "12");
+            typing.ui.CancelButton->click();
+        });
     }
 
     void failedSaveKeepsEditorOpen()
@@ -421,6 +462,31 @@ private slots:
         MsgBoxTesting::AnswerWith(IDYES);
         list.DeleteButtonClick();
         QCOMPARE(list.ui.TheList->count(), 0); // the list shows what the file holds
+    }
+
+    // A deletion that fails after the question leaves every row on its record.
+    void failedDeletionKeepsRowsOnTheirRecords()
+    {
+        for (const char* name : {"A", "B", "C"}) AddSchedule(name);
+        TAddSchedule list(nullptr);
+        list.LoadList();
+        list.ui.TheList->setCurrentRow(0);
+        MsgBoxTesting::AnswerWith(IDYES);
+        {
+            FileSizeLimit full(kRec); // no room for the shorter copy
+            list.ui.DeleteButton->click();
+        }
+        QVERIFY(MsgBoxTesting::Log().last().endsWith("|Disk full."));
+        QCOMPARE(StoredNames(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(Texts(list.ui.TheList), (QStringList{"A", "B", "C"}));
+        QCOMPARE(SelectedRow(list.ui.TheList), 0);
+
+        list.ui.TheList->setCurrentRow(2);
+        list.ui.DeleteButton->click();
+        QCOMPARE(MsgBoxTesting::Log().last(), "Delete|Are you sure you want to delete C?");
+        QCOMPARE(StoredNames(), (QStringList{"A", "B"}));
+        QCOMPARE(Texts(list.ui.TheList), (QStringList{"A", "B"}));
+        QCOMPARE(SelectedRow(list.ui.TheList), 1);
     }
 
     void longNameInQuestion()

@@ -247,6 +247,27 @@ private slots:
         QVERIFY(QFileInfo(UserFile::Path()).isDir());
     }
 
+    // Names that could not be read are never replaced by the editor's list.
+    void unreadableFileIsNeverReplaced()
+    {
+        QByteArray many;
+        for (int i = 0; i < 300; ++i) many += "User " + QByteArray::number(i) + "\r\n";
+        WriteFile(many);
+        QVERIFY(QFile::setPermissions(UserFile::Path(), QFile::WriteOwner));
+        const int code = AsOrdinaryUser([] {
+            TAddUserNames editor(nullptr);
+            editor.LoadList();
+            if (editor.ui.TheList->count() != 0) return 2;
+            editor.ui.TheList->addItems({"Anna", "Ben", "Carl"});
+            const bool saved = editor.SaveList();
+            const QStringList log = MsgBoxTesting::Log();
+            return !saved && log.size() == 1 && log.first().startsWith("File Error|") ? 0 : 1;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(QFile::setPermissions(UserFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(FileBytes(), many);
+    }
+
     void mainWindowOpensEditorAndKeepsItsList()
     {
         QApplication::setQuitOnLastWindowClosed(false);
@@ -328,6 +349,20 @@ private slots:
             picker.ui.CancelButton->click();
         });
         QVERIFY(!picker.Accepted);
+
+        // Minutes from a damaged file are shown whole and refused, not cut to their first digits.
+        MsgBoxTesting::Log().clear();
+        TAddAName damaged(nullptr);
+        damaged.NameList = {"Anna"};
+        damaged.StartIndex = 0;
+        damaged.TheMinutes = 1000;
+        RunModal(damaged, [&] {
+            QCOMPARE(damaged.ui.Minutes->text(), "1,000");
+            damaged.ui.OkButton->click();
+        });
+        QVERIFY(!damaged.Accepted);
+        QCOMPARE(damaged.TheMinutes, 1000);
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Error|Minutes must be smaller or equal to 480."});
 
         TAddAName empty(nullptr);
         empty.StartIndex = -1;

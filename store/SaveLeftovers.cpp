@@ -1,0 +1,37 @@
+#include "store/SaveLeftovers.h"
+
+#include "platform/Profile.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+#include "store/UserFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The temporary name of a save: the file's name, ".", six letters or digits.
+void RemoveCopiesOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression copy("^" + QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}$");
+    const QDir dir = file.dir();
+    for (const QString& name : dir.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!copy.match(name).hasMatch()) continue;
+        struct stat st {};
+        const QByteArray local = QFile::encodeName(dir.filePath(name));
+        if (::lstat(local.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(local.constData());
+    }
+}
+}
+
+void RemoveSaveLeftovers()
+{
+    RemoveCopiesOf(SchedFile::Path());
+    RemoveCopiesOf(UserFile::Path());
+    RemoveCopiesOf(ProfilePath(SettingsFile));
+}

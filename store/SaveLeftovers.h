@@ -1,0 +1,6 @@
+#pragma once
+
+// A save that is ended while it commits can leave its complete temporary copy
+// beside the file, named like "ROTAUSER.DAT.dggdPa". Removes this account's
+// copies of the schedule, user names and settings files; nothing else.
+void RemoveSaveLeftovers();

@@ -1,0 +1,69 @@
+// The schedule file: every whole record is listed and read, the damaged tail
+// is reported, and the schedule editor takes any record as it comes.
+#include "FuzzTarget.h"
+#include "editors/Sched2.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> data;
+QApplication* app = nullptr; // ended by FuzzTargetEnd: Qt cannot end during exit handlers
+constexpr size_t kRec = sizeof(TSchedRec);
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QApplication(*argc, *argv);
+    data = std::make_unique<QTemporaryDir>();
+    AppDir = data->path();
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    MsgBoxTesting::AnswerWith(IDOK);
+    // Fonts and styles load once, here, and not within a run.
+    TAddANewSched warmUp(nullptr);
+    warmUp.FormShow();
+    MsgBoxTesting::Log().clear();
+    return 0;
+}
+
+extern "C" void FuzzTargetEnd()
+{
+    delete app;
+    app = nullptr;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    {
+        QFile file(SchedFile::Path());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(bytes), qint64(size)) == qint64(size));
+    }
+    std::vector<std::string> names;
+    bool damaged = false;
+    try {
+        SchedFile::LoadList(names);
+    } catch (const EInOutError& e) {
+        FUZZ_CHECK(e.ErrorCode == 100);
+        damaged = true;
+    }
+    FUZZ_CHECK(names.size() == size / kRec && damaged == (size % kRec != 0));
+    for (size_t n = 0; n < names.size() && n < 3; ++n) {
+        FUZZ_CHECK(names[n].size() <= 100);
+        TAddANewSched editor(nullptr);
+        editor.EditRecNo = int(n);
+        SchedFile::LoadARec(int(n), editor.TheSched);
+        editor.FormShow();
+        FUZZ_CHECK(editor.ui.TheList->count() == editor.TheSched.EntryCount && editor.TheSched.EntryCount <= 100);
+    }
+    MsgBoxTesting::Log().clear();
+    return 0;
+}
