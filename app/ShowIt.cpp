@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
 TShowChange::TShowChange(QWidget* owner) : ModalForm(owner)
@@ -39,6 +41,7 @@ void TShowChange::FormShow()
     const QSize outer = OuterSize(this);
     ScaleForm(this, ScalePercent(ScreenWidth, ScreenHeight, outer.width(), outer.height()), 100);
     setFixedSize(size());
+    Fitted = size();
     MoveFrameTo(this, {0, 0});
     setWindowTitle("Rotapass 97");
     ShownAt = std::chrono::steady_clock::now();
@@ -67,6 +70,30 @@ bool TShowChange::eventFilter(QObject* watched, QEvent* e)
         return watched == ui.OkButton && InGracePeriod();
     default:
         return ModalForm::eventFilter(watched, e);
+    }
+}
+
+void TShowChange::moveEvent(QMoveEvent* e)
+{
+    ModalForm::moveEvent(e);
+    if (e->spontaneous()) KeepFitted();
+}
+
+void TShowChange::resizeEvent(QResizeEvent* e)
+{
+    ModalForm::resizeEvent(e);
+    if (e->spontaneous()) KeepFitted();
+}
+
+void TShowChange::KeepFitted()
+{
+    if (!isVisible() || Fitted.isEmpty() || Corrections >= 3) return;
+    if (size() != Fitted) {
+        ++Corrections;
+        resize(Fitted);
+    } else if (frameGeometry() != geometry() && frameGeometry().topLeft() != QPoint(0, 0)) {
+        ++Corrections;
+        move(0, 0);
     }
 }
 

@@ -32,4 +32,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // A window manager may still move or size the window as it maps it; it is put back, a few times at most.
+    void KeepFitted();
+    QSize Fitted;
+    int Corrections = 0;
 };

@@ -19,6 +19,7 @@
 #include "platform/System.h"
 #include "platform/Timer.h"
 #include "store/Common.h"
+#include "store/CycleState.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -113,7 +114,8 @@ void TMainWin::Button2Click()
 void TMainWin::ActSchedClick()
 {
     const TSchedRec running = ActiveSched;
-    LoadARec(SelectedIndex());
+    const int record = SelectedIndex();
+    LoadARec(record);
     if (TurnCount() == 0) {
         ActiveSched = running;
         MessageBox(this, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
@@ -126,6 +128,7 @@ void TMainWin::ActSchedClick()
     CurEntry = 1;
     TickCount = 0;
     Cycling = true;
+    ActiveRecord = record;
     StartTurn(intoPeriod);
     ShowNotice("It is now the turn for " + UserName(1) + ".", "");
     if (Closed) return;
@@ -213,6 +216,7 @@ void TMainWin::MyTimerTimer()
     const qint64 length = TurnLength();
     if (TickCount / 2 < length) {
         if (TickCount == WarningTick(length)) WarnTurnEnding();
+        SaveCycle();
         return;
     }
     TurnOver();
@@ -266,6 +270,9 @@ void TMainWin::MenuSoundClick()
 void TMainWin::FormClose()
 {
     if (!Settings) return;
+    // Ended normally: no cycle to resume next time.
+    Cycling = false;
+    ClearCycleState();
     const int selected = SelectedIndex();
     if (selected != -1) Settings->LastSchedule = selected;
     WriteSettings();
@@ -279,6 +286,7 @@ void TMainWin::FormActivate()
     FirstActivate = false;
     TSplashScreen splash(this);
     splash.exec();
+    OfferResume();
 }
 
 void TMainWin::MenuHideClick()
@@ -315,6 +323,7 @@ void TMainWin::AddFiveMinutes()
     ExtraMinutes += 5;
     Turn.Minutes += 5;
     if (Tray) Tray->Refresh();
+    SaveCycle();
 }
 
 qint64 TMainWin::TurnLength() const
@@ -329,6 +338,69 @@ void TMainWin::StartTurn(int msAgo)
     Turn.Start = TurnClock::Clock::now() - std::chrono::milliseconds(msAgo);
     Turn.Minutes = int(TurnLength());
     UpdateTray();
+    SaveCycle();
+}
+
+// Kept in the settings file while the cycle runs, so that a crash does not lose it.
+void TMainWin::SaveCycle()
+{
+    if (!Cycling) return;
+    const int msLeft = int(Turn.Left().count());
+    SaveCycleState({ActiveRecord, ActiveSched.SchedName.Str(), CurEntry, CurCycle, (msLeft + 999) / 1000});
+}
+
+// At start: a cycle that ended with the program's crash or kill may go on where it was.
+void TMainWin::OfferResume()
+{
+    if (!HasCycleState()) return;
+    const std::optional<CycleState> saved = LoadCycleState();
+    TSchedRec rec{};
+    bool valid = false;
+    if (saved) {
+        try {
+            SchedFile::LoadARec(saved->Record, rec); // untouched, so nameless, when there is no such schedule
+            valid = rec.SchedName.Str() == saved->Name;
+        } catch (const EInOutError&) {
+            valid = false;
+        }
+        const int turns = qMin<int>(rec.EntryCount, 100);
+        valid = valid && saved->Entry >= 1 && saved->Entry <= turns && saved->Cycle >= 1
+            && (rec.RepeatCount == 0 || saved->Cycle <= rec.RepeatCount);
+    }
+    if (!valid) {
+        ClearCycleState();
+        return;
+    }
+    const QString user = FromAnsi(rec.Entries[saved->Entry - 1].UserName.Str());
+    const QString question = QString("Resume the schedule %1 at %2's turn (%3 minutes left)?")
+                                 .arg(FromAnsi(rec.SchedName.Str()), user)
+                                 .arg((saved->SecondsLeft + 59) / 60);
+    if (MessageBox(this, question, "Confirm", MB_YESNO) != IDYES) {
+        ClearCycleState();
+        return;
+    }
+    ResumeCycle(rec, *saved);
+}
+
+void TMainWin::ResumeCycle(const TSchedRec& rec, const CycleState& saved)
+{
+    ActiveSched = rec;
+    ActiveRecord = saved.Record;
+    CurEntry = saved.Entry;
+    CurCycle = saved.Cycle;
+    // The turn ends after as many ticks as its seconds left need; a longer rest is an extension.
+    const qint64 ticksLeft = qMax(1, (saved.SecondsLeft + 29) / 30);
+    const qint64 minutes = ActiveSched.Entries[CurEntry - 1].TurnMinutes;
+    const qint64 length = qMax(minutes, (ticksLeft + 1) / 2);
+    ExtraMinutes = int(length - minutes);
+    TickCount = int(2 * length - ticksLeft);
+    Turn.Minutes = int(length);
+    Turn.Start = TurnClock::Clock::now() - std::chrono::seconds(length * 60 - saved.SecondsLeft);
+    Cycling = true;
+    SetTimerEnabled(MyTimer, true);
+    UpdateTray();
+    SaveCycle();
+    PutAway();
 }
 
 TurnStatus TMainWin::Status() const

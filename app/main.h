@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class TrayStatus;
+struct CycleState;
 struct TurnStatus;
 
 class TMainWin : public QMainWindow {
@@ -53,6 +54,8 @@ public:
     // The tick that comes one minute before a turn of this many minutes ends, or 0 for none.
     static qint64 WarningTick(qint64 turnMinutes);
     void UpdateTray();
+    void SaveCycle();
+    void OfferResume();
 
     Ui::MainWin ui;
     QTimer MyTimer;
@@ -65,6 +68,7 @@ public:
     bool Centred = false;
     bool Cycling = false;  // from activation to the end of the cycle
     int ExtraMinutes = 0;  // added to the running turn
+    int ActiveRecord = -1; // the record ActiveSched was read from
     TurnClock Turn;
     TrayStatus* Tray = nullptr;
 
@@ -84,4 +88,5 @@ private:
     qint64 TurnLength() const;
     void StartTurn(int msAgo);
     void WarnTurnEnding();
+    void ResumeCycle(const TSchedRec& rec, const CycleState& saved);
 };

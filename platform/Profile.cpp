@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <SimpleIni.h>
+#include <functional>
 
 namespace {
 using Ini = CSimpleIniA;
@@ -38,20 +39,23 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     return text.substr(0, size_t(std::max(size - 1, 0)));
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const QString& fileName)
+namespace {
+// Reads the file, lets edit change its text and replaces the file in one step
+// when anything changed. A file that cannot be read whole is never replaced.
+bool EditProfile(const QString& fileName, const std::function<std::string(std::string_view)>& edit, bool createFile = true)
 {
     const QString path = ProfilePath(fileName);
     QByteArray old;
     const bool exists = QFileInfo::exists(path);
     if (exists) {
-        // A file that cannot be read whole is never replaced.
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return false;
         old = file.readAll();
         if (file.error() != QFileDevice::NoError) return false;
+    } else if (!createFile) {
+        return true;
     }
-    const std::string text = SetProfileValue(std::string_view(old.constData(), size_t(old.size())), section, key, value);
+    const std::string text = edit(std::string_view(old.constData(), size_t(old.size())));
     if (exists && text == std::string_view(old.constData(), size_t(old.size()))) return true;
 
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -60,4 +64,32 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     KeepOwnership(file, path);
     return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+}
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const QString& fileName)
+{
+    return EditProfile(fileName, [&](std::string_view text) { return SetProfileValue(text, section, key, value); });
+}
+
+bool WritePrivateProfileSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values,
+                                const QString& fileName)
+{
+    return EditProfile(fileName, [&](std::string_view text) {
+        std::string result(text);
+        for (const auto& [key, value] : values) result = SetProfileValue(result, section, key, value);
+        return result;
+    });
+}
+
+bool RemovePrivateProfileSection(const std::string& section, const QString& fileName)
+{
+    return EditProfile(fileName, [&](std::string_view text) { return RemoveProfileSection(text, section); }, false);
+}
+
+bool ProfileHasSection(const std::string& section, const QString& fileName)
+{
+    Ini ini(false, false, false);
+    return Load(ini, ProfilePath(fileName)) && ini.GetSectionSize(section.c_str()) >= 0;
 }

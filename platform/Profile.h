@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Profile (INI) files named without a directory live in the user's
 // configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset.
@@ -16,3 +18,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const QString& fileName);
+
+// Sets several keys of one section in one replace of the file.
+bool WritePrivateProfileSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values,
+                                const QString& fileName);
+// Removes every block of the section, its lines included; the rest stays byte for byte.
+bool RemovePrivateProfileSection(const std::string& section, const QString& fileName);
+bool ProfileHasSection(const std::string& section, const QString& fileName);

@@ -113,3 +113,27 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
     block.append("[").append(section).append("]").append(line).append(newline);
     return result.insert(place.append, block);
 }
+
+std::string RemoveProfileSection(std::string_view text, std::string_view section)
+{
+    std::string result;
+    bool inSection = false;
+    for (size_t p = 0; p < text.size();) {
+        size_t end = text.find('\n', p);
+        end = end == npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(p, end - p);
+        size_t first = 0;
+        while (first < line.size() && IsSpace(line[first])) ++first;
+        if (first < line.size() && line[first] == '[') {
+            const size_t close = line.find(']', first);
+            if (close != npos) {
+                size_t name = first + 1;
+                while (name < close && IsSpace(line[name])) ++name;
+                inSection = SameName(line, name, close, section);
+            }
+        }
+        if (!inSection) result.append(line);
+        p = end;
+    }
+    return result;
+}

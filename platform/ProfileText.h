@@ -11,3 +11,7 @@
 // line without blanks at its ends.
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
                             std::string_view value);
+
+// Removes each block of the section: its header line and the lines up to the
+// next section header. Every other byte stays.
+std::string RemoveProfileSection(std::string_view text, std::string_view section);

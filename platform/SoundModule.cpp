@@ -65,11 +65,16 @@ extern "C" Q_DECL_EXPORT void RotapassPlayWave(const char* utf8Path, qint64 boun
         QAudioSink sink(device, wave.format);
         // A short device buffer keeps the end of the sound close to the moment we learn of it.
         sink.setBufferSize(wave.format.bytesForDuration(100'000));
+        // A buffer's worth of silence after the sound: should the device run dry near the end (a busy
+        // machine), it starts again only once that much is queued, which the last moments alone may not be.
+        const qint64 silence = wave.format.bytesForDuration(100'000);
+        wave.samples.append(silence, wave.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0));
         QBuffer source(&wave.samples);
         source.open(QIODevice::ReadOnly);
         QEventLoop loop;
         QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState) loop.quit();
+            // A device that ran dry reports IdleState too, while the sound is still being fed.
+            if ((state == QAudio::IdleState && source.atEnd()) || state == QAudio::StoppedState) loop.quit();
         });
         QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
         sink.start(&source);

@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "store/Common.h"
+#include "store/CycleState.h"
 #include "store/SchedFile.h"
 
 #include <QApplication>
@@ -270,6 +271,72 @@ private slots:
         win->NextTurn(); // after the end: nothing
         win->AddFiveMinutes();
         QCOMPARE(notices.size(), 3);
+    }
+
+    // While a cycle runs, where it stands is kept in the settings file; an ordinary end removes it.
+    void cycleStateKeptWhileRunning()
+    {
+        Activate(Schedule({{"Anna", 10}, {"Ben", 5}}, 2));
+        for (int i = 0; i < 3; ++i) win->MyTimerTimer();
+        std::optional<CycleState> saved = LoadCycleState();
+        QVERIFY(saved);
+        QCOMPARE(saved->Record, 0);
+        QCOMPARE(saved->Name, "Test");
+        QCOMPARE(saved->Entry, 1);
+        QCOMPARE(saved->Cycle, 1);
+        QVERIFY(saved->SecondsLeft > 590 && saved->SecondsLeft <= 600);
+        win->NextTurn();
+        saved = LoadCycleState();
+        QVERIFY(saved && saved->Entry == 2 && saved->SecondsLeft == 300);
+        win->close();
+        QVERIFY(!HasCycleState());
+        QVERIFY(!Ini().contains("[Cycle]"));
+    }
+
+    // At start a saved cycle is offered; one that no longer fits the schedule file is dropped unasked.
+    void resumeOffer_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("resumed");
+        const QByteArray ben = "[Cycle]\nRecord=0\nName=Test\nEntry=2\nCycle=1\nSeconds Left=90\n";
+        const QString asked = "Confirm|Resume the schedule Test at Ben's turn (2 minutes left)?";
+        QTest::newRow("resumed") << ben << int(IDYES) << asked << true;
+        QTest::newRow("refused") << ben << int(IDNO) << asked << false;
+        QTest::newRow("schedule renamed") << QByteArray(ben).replace("Name=Test", "Name=Other") << int(IDYES) << QString() << false;
+        QTest::newRow("schedule deleted") << QByteArray(ben).replace("Record=0", "Record=1") << int(IDYES) << QString() << false;
+        QTest::newRow("turn not in schedule") << QByteArray(ben).replace("Entry=2", "Entry=3") << int(IDYES) << QString() << false;
+        QTest::newRow("round past the repeats") << QByteArray(ben).replace("Cycle=1", "Cycle=3") << int(IDYES) << QString() << false;
+        QTest::newRow("damaged") << QByteArray(ben).replace("Seconds Left=90", "Seconds Left=9x") << int(IDYES) << QString() << false;
+        QTest::newRow("keys missing") << QByteArray("[Cycle]\nName=Test\n") << int(IDYES) << QString() << false;
+    }
+    void resumeOffer()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, resumed);
+        QFile::remove(SchedFile::Path());
+        SchedFile::SaveList(nullptr, Schedule({{"Anna", 10}, {"Ben", 1}}, 2), -1);
+        QFile ini(config.path() + "/ROTAPASS.INI");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Misc]\nHide It=No\n" + section);
+        ini.close();
+        MsgBoxTesting::AnswerWith(answer);
+        win->OfferResume();
+        QCOMPARE(MsgBoxTesting::Log(), question.isEmpty() ? QStringList() : QStringList{question});
+        QCOMPARE(win->MyTimer.isActive(), resumed);
+        QCOMPARE(HasCycleState(), resumed);
+        QVERIFY(Ini().startsWith("[Misc]\nHide It=No\n"));
+        if (!resumed) return;
+        // Ben's turn goes on with its 90 seconds: three ticks.
+        QVERIFY(win->isMinimized());
+        QCOMPARE(win->CurEntry, 2);
+        QCOMPARE(win->CurCycle, 1);
+        QCOMPARE(win->Status().MinutesLeft, 2);
+        QCOMPARE(TicksToNotice(10), 3);
+        QCOMPARE(notices.last(), "Time is up for Ben.|It is now the turn for Anna.");
     }
 
     void timelineOfTwoTurns()

@@ -91,7 +91,8 @@ private slots:
             QVERIFY(outer.right() < ScreenWidth && outer.bottom() < ScreenHeight);
             const QSize designed = QSize(632, 453).grownBy(frame);
             const int m = TShowChange::ScalePercent(ScreenWidth, ScreenHeight, designed.width(), designed.height());
-            QCOMPARE(notice.size(), QSize(632 * m / 100, 453 * m / 100));
+            QVERIFY2(notice.size() == QSize(632 * m / 100, 453 * m / 100),
+                     qPrintable(QString("%1x%2 at %3%").arg(notice.width()).arg(notice.height()).arg(m)));
             // It meets the edge in the tighter dimension, but for the frame (which does not grow) and the whole percent.
             const int slack = qMin(ScreenWidth - outer.width(), ScreenHeight - outer.height());
             QVERIFY2(slack <= (frame.top() + frame.bottom()) * (m - 100) / 100 + designed.height() * m / 10000 + 2,
@@ -127,6 +128,7 @@ private slots:
             QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
 
             // The window manager's close within the grace period is ignored, afterwards it acts as Ok.
+            notice.ShownAt = std::chrono::steady_clock::now();
             X11::SendToRoot(id, "_NET_CLOSE_WINDOW", {0, 2});
             QTest::qWait(200);
             QVERIFY(notice.isVisible());

@@ -110,6 +110,33 @@ private slots:
         }
     }
 
+    // A section is written in one go and removed whole, every block of it; the rest stays.
+    void sectionWrittenAndRemoved_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("no file") << QByteArray() << QByteArray("[Cycle]\nA=1\nB=2\n");
+        QTest::newRow("between others")
+            << QByteArray("[Misc]\nX=1\n[cycle]\nOld=0\n[Other]\nY=2\n")
+            << QByteArray("[Misc]\nX=1\n[cycle]\nOld=0\nA=1\nB=2\n[Other]\nY=2\n");
+        QTest::newRow("in two blocks, CR LF")
+            << QByteArray("[Cycle]\r\nA=0\r\n[Misc]\r\nX=1\r\n [ Cycle ]\r\nC=3\r\n")
+            << QByteArray("[Cycle]\r\nA=1\r\n[Misc]\r\nX=1\r\n [ Cycle ]\r\nC=3\r\nB=2\r\n");
+    }
+    void sectionWrittenAndRemoved()
+    {
+        QFETCH(QByteArray, before);
+        if (!before.isNull()) Write(before);
+        QVERIFY(WritePrivateProfileSection("Cycle", {{"A", "1"}, {"B", "2"}}, "TEST.INI"));
+        QTEST(Read(), "written");
+        QVERIFY(ProfileHasSection("Cycle", "TEST.INI"));
+        QVERIFY(RemovePrivateProfileSection("Cycle", "TEST.INI"));
+        QVERIFY(!ProfileHasSection("Cycle", "TEST.INI"));
+        QByteArray rest = before;
+        for (const char* block : {"[cycle]\nOld=0\n", "[Cycle]\r\nA=0\r\n", " [ Cycle ]\r\nC=3\r\n"}) rest.replace(block, "");
+        QCOMPARE(Read(), rest);
+    }
+
     void writeCreatesFileAndDirectory()
     {
         const QString nested = config.path() + "/not/yet";
