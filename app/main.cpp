@@ -352,7 +352,8 @@ void TMainWin::SaveCycle()
 // At start: a cycle that ended with the program's crash or kill may go on where it was.
 void TMainWin::OfferResume()
 {
-    if (!HasCycleState()) return;
+    // A cycle started meanwhile is the one that counts; its state is in the file already.
+    if (Cycling || !HasCycleState()) return;
     const std::optional<CycleState> saved = LoadCycleState();
     TSchedRec rec{};
     bool valid = false;

@@ -285,6 +285,11 @@ private slots:
         QCOMPARE(saved->Entry, 1);
         QCOMPARE(saved->Cycle, 1);
         QVERIFY(saved->SecondsLeft > 590 && saved->SecondsLeft <= 600);
+        // The running cycle's own state is never offered for resuming (a late first activation).
+        MsgBoxTesting::AnswerWith(IDNO);
+        win->OfferResume();
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
+        QVERIFY(HasCycleState());
         win->NextTurn();
         saved = LoadCycleState();
         QVERIFY(saved && saved->Entry == 2 && saved->SecondsLeft == 300);

@@ -299,6 +299,59 @@ private slots:
         QVERIFY(!win->Tray->IsVisible());
     }
 
+    // Killed in the middle of a cycle, the program offers the cycle again at the next start.
+    void cycleResumedAfterKill()
+    {
+        QTemporaryDir run;
+        QVERIFY(QDir(run.path()).mkdir("config"));
+        QFile ini(run.path() + "/config/ROTAPASS.INI");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Misc]\nUse Sound=No\nHide It=No\n");
+        ini.close();
+        AppDir = run.path();
+        TSchedRec rec{};
+        rec.SchedName.Assign("Evening");
+        rec.RepeatCount = 1;
+        rec.EntryCount = 2;
+        rec.Entries[0].UserName.Assign("Anna");
+        rec.Entries[0].TurnMinutes = 1;
+        rec.Entries[1].UserName.Assign("Ben");
+        rec.Entries[1].TurnMinutes = 30;
+        SchedFile::SaveList(nullptr, rec, -1);
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", run.path() + "/config");
+        env.insert("PROBE_DATA", run.path());
+        env.insert("PROBE_TICK_MS", "100");
+        program.setProcessEnvironment(env);
+        program.start(CYCLE_PROBE_EXE);
+        const auto state = [&] {
+            QFile f(ini.fileName());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains("Entry=2"), 15000); // Ben's turn has begun
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QVERIFY(state().contains("[Cycle]"));
+
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(run.path() + "/config"));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+            AppDir = data.path();
+        });
+        TMainWin next;
+        next.FirstActivate = false;
+        AppDir = run.path();
+        MsgBoxTesting::AnswerWith(IDYES);
+        next.OfferResume();
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Confirm|Resume the schedule Evening at Ben's turn (30 minutes left)?"});
+        QCOMPARE(next.CurEntry, 2);
+        QVERIFY(next.MyTimer.isActive());
+        QCOMPARE(next.Status().User, "Ben");
+    }
+
     // A real run to its end: the program ends at the end of its cycle, in both modes,
     // also when the cycle completes while the activation notice is still open.
     void programEndsWithCycle_data()
