@@ -5,14 +5,38 @@
 #include "platform/WmHints.h"
 #include "store/Common.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QTimer>
 
+namespace {
+// Screen readers learn of a notice as an alert, its two lines as the alert's text.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(TShowChange* notice) : QAccessibleWidget(notice, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name && t != QAccessible::Description) return QAccessibleWidget::text(t);
+        const auto* notice = static_cast<const TShowChange*>(widget());
+        return QStringList{notice->ui.Line1->text(), notice->ui.Line2->text()}.join(' ').trimmed();
+    }
+};
+
+QAccessibleInterface* NoticeFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TShowChange") && object->isWidgetType())
+        return new NoticeAccessible(static_cast<TShowChange*>(object));
+    return nullptr;
+}
+}
+
 TShowChange::TShowChange(QWidget* owner) : ModalForm(owner)
 {
+    static const bool factory = (QAccessible::installFactory(NoticeFactory), true);
+    Q_UNUSED(factory);
     ui.setupUi(this);
     ApplyPixelFonts(this);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TShowChange::OkButtonClick);
@@ -45,6 +69,8 @@ void TShowChange::FormShow()
     MoveFrameTo(this, {0, 0});
     setWindowTitle("Rotapass 97");
     ShownAt = std::chrono::steady_clock::now();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void TShowChange::OkButtonClick()

@@ -1,5 +1,7 @@
 // The real program on a short tick: activates the first schedule in $PROBE_DATA
 // and answers every notice, the activation notice too unless $PROBE_LEAVE_ACTIVATION is set.
+// With $PROBE_QUIET it stops watching once the activation notice is answered, so
+// that what runs afterwards is the program alone.
 #include "app/Program.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
@@ -11,6 +13,8 @@
 #include <QTimer>
 
 namespace {
+QTimer* poll = nullptr;
+
 TMainWin* MainWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -31,6 +35,7 @@ void Step()
         const bool activation = notice->ui.Line2->text().isEmpty();
         if (!notice->isVisible() || (activation && qEnvironmentVariableIsSet("PROBE_LEAVE_ACTIVATION"))) continue;
         notice->ui.OkButton->click();
+        if (activation && qEnvironmentVariableIsSet("PROBE_QUIET")) poll->stop();
         return;
     }
     if (!activated && win->isVisible() && !QApplication::activeModalWidget()) {
@@ -45,7 +50,7 @@ void Step()
 
 void Drive()
 {
-    auto* poll = new QTimer(qApp);
+    poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, &Step);
     poll->start(20);
 }

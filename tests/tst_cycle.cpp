@@ -9,6 +9,7 @@
 #include "store/CycleState.h"
 #include "store/SchedFile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -162,6 +163,12 @@ private slots:
         });
         notice.exec();
         QVERIFY(escapeIgnored);
+        notice.ui.Line1->setText("Time is up for Anna.");
+        notice.ui.Line2->setText("It is now the turn for Ben.");
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&notice);
+        QVERIFY(alert);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), "Time is up for Anna. It is now the turn for Ben.");
         QVERIFY(!notice.isVisible());
     }
 
