@@ -163,13 +163,21 @@ private slots:
         });
         notice.exec();
         QVERIFY(escapeIgnored);
-        notice.ui.Line1->setText("Time is up for Anna.");
-        notice.ui.Line2->setText("It is now the turn for Ben.");
-        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&notice);
+
+        QVERIFY(!notice.isVisible());
+    }
+
+    // Screen readers get the notice as an alert with its two lines.
+    void noticeIsAnAlert()
+    {
+        watching = false;
+        const std::unique_ptr<TShowChange> notice = std::make_unique<TShowChange>(win.get());
+        notice->ui.Line1->setText("Time is up for Anna.");
+        notice->ui.Line2->setText("It is now the turn for Ben.");
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(notice.get());
         QVERIFY(alert);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), "Time is up for Anna. It is now the turn for Ben.");
-        QVERIFY(!notice.isVisible());
     }
 
     // Input that reaches Ok within the grace period was meant for another window.
