@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,7 +23,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QApplication(*argc, *argv);
-    data = std::make_unique<QTemporaryDir>();
+    // libFuzzer ends with exit(): Qt's statics would then go before the application.
+    std::atexit([] {
+        if (app) std::_Exit(0);
+    });
+    data = ScratchFolder();
     AppDir = data->path();
     ScreenWidth = 800;
     ScreenHeight = 600;
