@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 namespace {
@@ -23,11 +25,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QApplication(*argc, *argv);
-    // libFuzzer ends with exit(): Qt's statics would then go before the application.
-    std::atexit([] {
-        if (app) std::_Exit(0);
-    });
     data = ScratchFolder();
+    // libFuzzer ends with exit(), where Qt's statics would go before the application.
+    static const std::string scratch = data->path().toStdString();
+    std::atexit([] {
+        if (!app) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+        std::_Exit(0);
+    });
     AppDir = data->path();
     ScreenWidth = 800;
     ScreenHeight = 600;
