@@ -19,5 +19,5 @@ for t in "${targets[@]}"; do
   echo "== $t: ${seconds}s"
   QT_QPA_PLATFORM=offscreen build-fuzz/bin/"$t" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$t/" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" 2>&1 \
-    | grep -E "^#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb|ERROR|check failed|SUMMARY|artifact" || true
+    | grep -E "^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb|ERROR|check failed|SUMMARY|artifact" || true
 done

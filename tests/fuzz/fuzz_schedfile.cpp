@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 namespace {
@@ -22,7 +25,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QApplication(*argc, *argv);
-    data = std::make_unique<QTemporaryDir>();
+    data = ScratchFolder();
+    // libFuzzer ends with exit(), where Qt's statics would go before the application.
+    static const std::string scratch = data->path().toStdString();
+    std::atexit([] {
+        if (!app) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+        std::_Exit(0);
+    });
     AppDir = data->path();
     ScreenWidth = 800;
     ScreenHeight = 600;

@@ -44,7 +44,7 @@ std::string FileText()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    config = std::make_unique<QTemporaryDir>();
+    config = ScratchFolder();
     qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
     Settings = std::make_unique<TSettings>();
     return 0;

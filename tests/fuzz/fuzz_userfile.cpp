@@ -16,7 +16,7 @@ std::unique_ptr<QTemporaryDir> data;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    data = std::make_unique<QTemporaryDir>();
+    data = ScratchFolder();
     AppDir = data->path();
     return 0;
 }
