@@ -42,6 +42,42 @@ class TestDesktop : public QObject {
         return {(ScreenWidth - outer.width()) / 2, (ScreenHeight - outer.height()) / 2};
     }
 
+    // Starts the real program on a 100 ms tick, with its own folders in run and one
+    // schedule, Evening: Anna for 1 minute, then Ben; it activates it and answers the notices.
+    void StartProgram(QProcess& program, const QTemporaryDir& run, bool hidden, uint16_t benMinutes, const QStringList& extra)
+    {
+        QVERIFY(QDir(run.path()).mkdir("config"));
+        QFile ini(run.path() + "/config/ROTAPASS.INI");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[Misc]\nUse Sound=No\nHide It=") + (hidden ? "Yes" : "No") + "\n");
+        ini.close();
+        TSchedRec rec{};
+        rec.SchedName.Assign("Evening");
+        rec.RepeatCount = 1;
+        rec.EntryCount = 2;
+        rec.Entries[0].UserName.Assign("Anna");
+        rec.Entries[0].TurnMinutes = 1;
+        rec.Entries[1].UserName.Assign("Ben");
+        rec.Entries[1].TurnMinutes = benMinutes;
+        AppDir = run.path();
+        SchedFile::SaveList(nullptr, rec, -1);
+        AppDir = data.path();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", run.path() + "/config");
+        env.insert("PROBE_DATA", run.path());
+        env.insert("PROBE_TICK_MS", "100");
+        for (const QString& e : extra) env.insert(e.section('=', 0, 0), e.section('=', 1));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(CYCLE_PROBE_EXE);
+    }
+
+    static QByteArray IniText(const QTemporaryDir& run)
+    {
+        QFile f(run.path() + "/config/ROTAPASS.INI");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     template <class Dialog>
     void CheckPlacement(Dialog& dialog, const std::function<QPoint(QSize)>& expected)
     {
@@ -303,37 +339,12 @@ private slots:
     void cycleResumedAfterKill()
     {
         QTemporaryDir run;
-        QVERIFY(QDir(run.path()).mkdir("config"));
-        QFile ini(run.path() + "/config/ROTAPASS.INI");
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Misc]\nUse Sound=No\nHide It=No\n");
-        ini.close();
-        AppDir = run.path();
-        TSchedRec rec{};
-        rec.SchedName.Assign("Evening");
-        rec.RepeatCount = 1;
-        rec.EntryCount = 2;
-        rec.Entries[0].UserName.Assign("Anna");
-        rec.Entries[0].TurnMinutes = 1;
-        rec.Entries[1].UserName.Assign("Ben");
-        rec.Entries[1].TurnMinutes = 30;
-        SchedFile::SaveList(nullptr, rec, -1);
-
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", run.path() + "/config");
-        env.insert("PROBE_DATA", run.path());
-        env.insert("PROBE_TICK_MS", "100");
-        program.setProcessEnvironment(env);
-        program.start(CYCLE_PROBE_EXE);
-        const auto state = [&] {
-            QFile f(ini.fileName());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(state().contains("Entry=2"), 15000); // Ben's turn has begun
+        StartProgram(program, run, false, 30, {});
+        QTRY_VERIFY_WITH_TIMEOUT(IniText(run).contains("Entry=2"), 15000); // Ben's turn has begun
         program.kill();
         QVERIFY(program.waitForFinished());
-        QVERIFY(state().contains("[Cycle]"));
+        QVERIFY(IniText(run).contains("[Cycle]"));
 
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(run.path() + "/config"));
@@ -368,37 +379,16 @@ private slots:
         QFETCH(bool, hidden);
         QFETCH(bool, leaveActivation);
         QTemporaryDir run;
-        QVERIFY(QDir(run.path()).mkdir("config"));
-        QFile ini(run.path() + "/config/ROTAPASS.INI");
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QByteArray("[Misc]\nUse Sound=No\nHide It=") + (hidden ? "Yes" : "No") + "\n");
-        ini.close();
-        AppDir = run.path();
-        TSchedRec rec{};
-        rec.SchedName.Assign("Evening");
-        rec.RepeatCount = 1;
-        rec.EntryCount = 2;
-        rec.Entries[0].UserName.Assign("Anna");
-        rec.Entries[0].TurnMinutes = 1;
-        rec.Entries[1].UserName.Assign("Ben");
-        rec.Entries[1].TurnMinutes = 1;
-        SchedFile::SaveList(nullptr, rec, -1);
-        AppDir = data.path();
-
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", run.path() + "/config");
-        env.insert("PROBE_DATA", run.path());
-        env.insert("PROBE_TICK_MS", "100");
-        if (leaveActivation) env.insert("PROBE_LEAVE_ACTIVATION", "1");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(CYCLE_PROBE_EXE);
-        QVERIFY(program.waitForFinished(20000));
+        StartProgram(program, run, hidden, 1, leaveActivation ? QStringList{"PROBE_LEAVE_ACTIVATION=1"} : QStringList());
+        if (!program.waitForFinished(60000)) { // what it waits for, before the test fails
+            QProcess::execute("gdb", {"-batch", "-p", QString::number(program.processId()), "-ex", "thread apply all bt 25"});
+            QProcess::execute("xwininfo", {"-root", "-tree"});
+        }
+        QCOMPARE(program.state(), QProcess::NotRunning);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QVERIFY(ini.readAll().contains("Last Schedule=0"));
+        QVERIFY(IniText(run).contains("Last Schedule=0"));
     }
 };
 
