@@ -22,7 +22,6 @@
 #include "store/CycleState.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QShowEvent>
 
 TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
