@@ -44,7 +44,7 @@ bool TrayStatus::IsVisible() const
 void TrayStatus::Refresh()
 {
     const TurnStatus s = status();
-    icon->setIcon(QIcon(QPixmap::fromImage(Face(s.ShareLeft, 64))));
+    icon->setIcon(QIcon(QPixmap::fromImage(Face(s.ShareLeft, 32))));
     icon->setToolTip(ToolTip(s));
     // Next when the minutes left change; nothing in between.
     if (s.MsLeft > 0) minute.start(int(s.MsLeft % 60000) + 1);
