@@ -1,6 +1,7 @@
 #include "platform/X11.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstring>
 #include <memory>
@@ -24,13 +25,19 @@ bool Available()
     return Conn() != nullptr;
 }
 
+// Atoms live as long as the server, so each name costs one round trip per run.
 uint32_t Atom(const char* name)
 {
     xcb_connection_t* c = Conn();
     if (!c) return 0;
-    Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr),
+    static QHash<QByteArray, uint32_t> known;
+    const QByteArray key(name);
+    if (const auto it = known.constFind(key); it != known.cend()) return *it;
+    Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(key.size()), name), nullptr),
                                      &std::free);
-    return r ? r->atom : 0;
+    if (!r) return 0;
+    known.insert(key, r->atom);
+    return r->atom;
 }
 
 uint32_t Root()

@@ -15,7 +15,7 @@ void SetProperty32(uint32_t window, const char* name, const char* type, const QL
 void SetPropertyText(uint32_t window, const char* name, const char* type, const QByteArray& text);
 // Whether the running window manager lists the atom in _NET_SUPPORTED.
 bool WmSupports(const char* name);
-// Sends a client message to the root window, as the window-manager specification asks.
+// Sends a client message to the root window, where window managers listen for requests.
 void SendToRoot(uint32_t window, const char* message, const QList<uint32_t>& data);
 uint32_t Root();
 void Flush();

@@ -42,6 +42,20 @@ class TestDesktop : public QObject {
         return {(ScreenWidth - outer.width()) / 2, (ScreenHeight - outer.height()) / 2};
     }
 
+    // One pass of Anna's turn, then Ben's.
+    static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
+    {
+        TSchedRec rec{};
+        rec.SchedName.Assign("Evening");
+        rec.RepeatCount = 1;
+        rec.EntryCount = 2;
+        rec.Entries[0].UserName.Assign("Anna");
+        rec.Entries[0].TurnMinutes = annaMinutes;
+        rec.Entries[1].UserName.Assign("Ben");
+        rec.Entries[1].TurnMinutes = benMinutes;
+        return rec;
+    }
+
     // Starts the real program on a 100 ms tick, with its own folders in run and one
     // schedule, Evening: Anna for 1 minute, then Ben; it activates it and answers the notices.
     void StartProgram(QProcess& program, const QTemporaryDir& run, bool hidden, uint16_t benMinutes, const QStringList& extra)
@@ -51,16 +65,8 @@ class TestDesktop : public QObject {
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(QByteArray("[Misc]\nUse Sound=No\nHide It=") + (hidden ? "Yes" : "No") + "\n");
         ini.close();
-        TSchedRec rec{};
-        rec.SchedName.Assign("Evening");
-        rec.RepeatCount = 1;
-        rec.EntryCount = 2;
-        rec.Entries[0].UserName.Assign("Anna");
-        rec.Entries[0].TurnMinutes = 1;
-        rec.Entries[1].UserName.Assign("Ben");
-        rec.Entries[1].TurnMinutes = benMinutes;
         AppDir = run.path();
-        SchedFile::SaveList(nullptr, rec, -1);
+        SchedFile::SaveList(nullptr, Evening(1, benMinutes), -1);
         AppDir = data.path();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", run.path() + "/config");
@@ -278,16 +284,8 @@ private slots:
                 if (auto* n = qobject_cast<TShowChange*>(w); n && n->isVisible()) n->ui.OkButton->click();
         });
         answer.start(10);
-        TSchedRec rec{};
-        rec.SchedName.Assign("Evening");
-        rec.RepeatCount = 1;
-        rec.EntryCount = 2;
-        rec.Entries[0].UserName.Assign("Anna");
-        rec.Entries[0].TurnMinutes = 10;
-        rec.Entries[1].UserName.Assign("Ben");
-        rec.Entries[1].TurnMinutes = 5;
         QFile::remove(SchedFile::Path());
-        SchedFile::SaveList(nullptr, rec, -1);
+        SchedFile::SaveList(nullptr, Evening(10, 5), -1);
         win->LoadList();
         win->ui.MyList->setCurrentRow(0);
         Settings->HideIt = false;
