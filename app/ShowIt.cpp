@@ -1,8 +1,10 @@
 #include "app/ShowIt.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/FirstExposure.h"
 #include "platform/WindowFrame.h"
 #include "platform/WmHints.h"
+#include "platform/X11.h"
 #include "store/Common.h"
 
 #include <QAccessibleWidget>
@@ -43,6 +45,7 @@ TShowChange::TShowChange(QWidget* owner) : ModalForm(owner)
     installEventFilter(this);
     ui.OkButton->installEventFilter(this);
     Guarded(this, [this] { FormCreate(); });
+    Exposure = new FirstExposure(this);
 }
 
 void TShowChange::FormCreate()
@@ -62,15 +65,35 @@ void TShowChange::FormShow()
 {
     // The frame depends on the decorations asked for, so they come first.
     SetTitleOnlyFrame(this);
-    const QSize outer = OuterSize(this);
-    ScaleForm(this, ScalePercent(ScreenWidth, ScreenHeight, outer.width(), outer.height()), 100);
-    setFixedSize(size());
-    Fitted = size();
-    MoveFrameTo(this, {0, 0});
+    if (!Design) Design = std::make_unique<FormDesign>(this);
+    Fit();
     setWindowTitle("Rotapass 97");
-    ShownAt = std::chrono::steady_clock::now();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    // Some window managers tell the frame only once they have drawn it, and some drop a
+    // stay-on-top state asked for before the window was mapped.
+    WhenFramed(this, [this] {
+        Guarded(this, [this] {
+            Fit();
+            if (X11::Available()) X11::SendToRoot(uint32_t(winId()), "_NET_WM_STATE", {1, X11::Atom("_NET_WM_STATE_ABOVE"), 0, 1});
+        });
+    });
+}
+
+void TShowChange::Fit()
+{
+    const QMargins frame = WindowFrame(this);
+    const int m = ScalePercent(ScreenWidth, ScreenHeight, Design->Width() + frame.left() + frame.right(),
+                               Design->Height() + frame.top() + frame.bottom());
+    if (Fitted.isEmpty() || m != Percent) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Design->ScaleTo(m, 100);
+        setFixedSize(size());
+        Fitted = size();
+        Percent = m;
+    }
+    if (FramePos(this) != QPoint(ScreenLeft, ScreenTop) || !isVisible()) MoveFrameTo(this, {ScreenLeft, ScreenTop});
 }
 
 void TShowChange::OkButtonClick()
@@ -80,7 +103,14 @@ void TShowChange::OkButtonClick()
 
 bool TShowChange::InGracePeriod() const
 {
-    return std::chrono::steady_clock::now() - ShownAt < GracePeriod;
+    const std::optional<qint64> since = Exposure->SinceNow();
+    return !since || *since < GracePeriodMs;
+}
+
+bool TShowChange::InGracePeriod(const QInputEvent* e) const
+{
+    const std::optional<qint64> since = Exposure->Since(e);
+    return !since || *since < GracePeriodMs;
 }
 
 bool TShowChange::eventFilter(QObject* watched, QEvent* e)
@@ -88,12 +118,15 @@ bool TShowChange::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        return InGracePeriod();
+    case QEvent::ShortcutOverride: {
+        // A key held down since the grace period repeats; only a fresh press answers.
+        const auto* key = static_cast<QKeyEvent*>(e);
+        return key->isAutoRepeat() || InGracePeriod(key);
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-        return watched == ui.OkButton && InGracePeriod();
+        return watched == ui.OkButton && InGracePeriod(static_cast<QInputEvent*>(e));
     default:
         return ModalForm::eventFilter(watched, e);
     }
@@ -117,9 +150,9 @@ void TShowChange::KeepFitted()
     if (size() != Fitted) {
         ++Corrections;
         resize(Fitted);
-    } else if (frameGeometry() != geometry() && frameGeometry().topLeft() != QPoint(0, 0)) {
+    } else if (FramePos(this) != QPoint(ScreenLeft, ScreenTop)) {
         ++Corrections;
-        move(0, 0);
+        MoveFrameTo(this, {ScreenLeft, ScreenTop});
     }
 }
 

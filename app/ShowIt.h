@@ -2,7 +2,10 @@
 #include "platform/Forms.h"
 #include "ui_ShowIt.h"
 
-#include <chrono>
+#include <memory>
+
+class FirstExposure;
+class QInputEvent;
 
 // The red turn notice that stays on top of all windows.
 class TShowChange : public ModalForm {
@@ -18,13 +21,14 @@ public:
     // meet the screen's edge in its tighter dimension.
     static int ScalePercent(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
 
-    // Keys and clicks that reach Ok this soon after the notice appeared were
-    // meant for another window, and are ignored.
-    static constexpr std::chrono::milliseconds GracePeriod{1500};
+    // Keys and clicks made this soon after the notice first came on screen were
+    // meant for another window, and are ignored; so is input before that.
+    static constexpr qint64 GracePeriodMs = 1500;
     bool InGracePeriod() const;
+    bool InGracePeriod(const QInputEvent* e) const;
 
     Ui::ShowChange ui;
-    std::chrono::steady_clock::time_point ShownAt;
+    FirstExposure* Exposure = nullptr;
     // Set while the program is put away, which takes its open notices along.
     bool MayMinimize = false;
 
@@ -36,8 +40,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Scales the design to fill the screen from its corner, by the frame as now known.
+    void Fit();
     // A window manager may still move or size the window as it maps it; it is put back, a few times at most.
     void KeepFitted();
+    std::unique_ptr<FormDesign> Design;
     QSize Fitted;
+    int Percent = 0;
     int Corrections = 0;
 };

@@ -18,10 +18,14 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
+#include "platform/WindowFrame.h"
+#include "platform/X11.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShowEvent>
 
 TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
@@ -59,10 +63,14 @@ bool TMainWin::event(QEvent* e)
 // Restoring from the task bar is a spontaneous show and does not count.
 void TMainWin::showEvent(QShowEvent* e)
 {
-    // Centred once, when the window manager can tell the frame it will draw.
+    // Centred once; again once the window manager has drawn a frame other than the one it said.
     if (!Centred) {
         Centred = true;
         CenterOnScreen(this);
+        WhenFramed(this, [this] {
+            const QPoint centred = CenteredFramePos(this, PrimaryWorkArea());
+            if (!isMinimized() && FramePos(this) != centred) MoveFrameTo(this, centred);
+        });
     }
     if (!e->spontaneous()) Guarded(this, [this] { FormShow(); });
     QMainWindow::showEvent(e);
@@ -141,8 +149,7 @@ void TMainWin::FormCreate()
     ScaleFactor = 1.0;
     AppDir = DataDirFor(ExeFilePath());
     MakeDataDir(AppDir);
-    ScreenWidth = PrimaryScreenWidth();
-    ScreenHeight = PrimaryScreenHeight();
+    KeepScreenArea();
     Settings = std::make_unique<TSettings>();
     ReadSettings();
     if (Settings->UseSound) ui.MenuSound->setChecked(true);
@@ -465,9 +472,27 @@ void TMainWin::ShowNotice(const QString& line1, const QString& line2)
 void TMainWin::PutAway()
 {
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = true;
-    if (Settings->HideIt) hide();
-    else showMinimized();
+    if (Settings->HideIt) {
+        HiddenAt = FramePos(this);
+        hide();
+    } else {
+        showMinimized();
+        HideIfNotMinimised();
+    }
     UpdateTray();
+}
+
+// Tiling window managers have no iconic state: the window would stay on screen between notices.
+void TMainWin::HideIfNotMinimised()
+{
+    if (!X11::Available()) return;
+    QTimer::singleShot(1000, this, [this] {
+        Guarded(this, [this] {
+            if (Closed || !isVisible() || !isMinimized() || X11::Iconic(uint32_t(winId()))) return;
+            HiddenAt = FramePos(this);
+            hide();
+        });
+    });
 }
 
 // A window left hidden by hidden mode comes back even when the mode was
@@ -476,8 +501,30 @@ void TMainWin::BringBack()
 {
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = false;
     UpdateTray();
-    if (Settings->HideIt || isHidden()) show();
+    if (Settings->HideIt || isHidden()) {
+        show();
+        // Some window managers put a window shown again elsewhere (a title bar higher each time).
+        if (HiddenAt) WhenFramed(this, [this, at = *HiddenAt] {
+            if (FramePos(this) != at) MoveFrameTo(this, at);
+        });
+        HiddenAt.reset();
+    }
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+// The screen is the primary monitor's work area; a panel that comes or goes changes it.
+void TMainWin::KeepScreenArea()
+{
+    const auto update = [] {
+        const QRect area = PrimaryWorkArea();
+        ScreenLeft = area.left();
+        ScreenTop = area.top();
+        ScreenWidth = area.width();
+        ScreenHeight = area.height();
+    };
+    update();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::availableGeometryChanged, this, update);
 }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <optional>
 
 class TrayStatus;
 struct CycleState;
@@ -44,6 +45,8 @@ public:
     int TurnCount() const;
     void PutAway();
     void BringBack();
+    void HideIfNotMinimised();
+    void KeepScreenArea();
 
     // Beyond the timer: the tray, the warning, ending or extending a turn.
     void MenuWarnClick();
@@ -71,6 +74,7 @@ public:
     int ActiveRecord = -1; // the record ActiveSched was read from
     TurnClock Turn;
     TrayStatus* Tray = nullptr;
+    std::optional<QPoint> HiddenAt; // where the frame was when hidden mode hid the window
 
 signals:
     // The window has closed: the program ends with it, whatever is open or hidden.

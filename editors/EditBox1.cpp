@@ -27,7 +27,7 @@ TAddUserNames::TAddUserNames(QWidget* owner) : ModalForm(owner)
 
 void TAddUserNames::FormShow()
 {
-    CenterIn(this, ScreenWidth, ScreenHeight);
+    CenterIn(this, ScreenArea());
     LoadList();
     ui.TheList->setFocus();
     SelectRow(ui.TheList, 0);

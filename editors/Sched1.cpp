@@ -22,7 +22,7 @@ TAddSchedule::TAddSchedule(QWidget* owner) : ModalForm(owner)
 
 void TAddSchedule::FormShow()
 {
-    CenterIn(this, ScreenWidth, ScreenHeight);
+    CenterIn(this, ScreenArea());
     LoadList();
     ui.TheList->setFocus();
     SelectRow(ui.TheList, 0);

@@ -55,7 +55,7 @@ TAddANewSched::TAddANewSched(QWidget* owner) : ModalForm(owner)
 
 void TAddANewSched::FormShow()
 {
-    CenterIn(this, ScreenWidth, ScreenHeight);
+    CenterIn(this, ScreenArea());
     // A damaged record is shown, and saved, as at most 100 turns and names cut to their fields.
     // Packed fields are read by value: a reference to one may be misaligned.
     TheSched.EntryCount = uint16_t(std::min(int(TheSched.EntryCount), kMaxTurns));

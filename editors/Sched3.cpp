@@ -21,7 +21,7 @@ TAddAName::TAddAName(QWidget* owner) : ModalForm(owner)
 
 void TAddAName::FormShow()
 {
-    CenterIn(this, ScreenWidth, ScreenHeight);
+    CenterIn(this, ScreenArea());
     for (const std::string& name : NameList) ui.TheList->addItem(FromAnsi(name));
     ui.TheList->setFocus();
     SelectRow(ui.TheList, StartIndex);

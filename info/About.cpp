@@ -17,8 +17,8 @@ TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
 void TAboutBox::FormShow()
 {
     // Centred on the screen, but never off its top or left edge.
-    const QPoint p = CenteredFramePos(this, ScreenWidth, ScreenHeight);
-    MoveFrameTo(this, {qMax(0, p.x()), qMax(0, p.y())});
+    const QPoint p = CenteredFramePos(this, ScreenArea());
+    MoveFrameTo(this, {qMax(ScreenLeft, p.x()), qMax(ScreenTop, p.y())});
     ui.CopyYear->setText(QString::fromUtf8("Copyright \u00a9 1997"));
     ui.ProductName->setText("Rotapass 97");
     ui.Version->setText("Version 1.0 (32 bit)");

@@ -22,7 +22,7 @@ void TAwardsWon::FormShow()
 {
     SetTitleOnlyFrame(this);
     ScaleForm(this, int(ScaleFactor * 100), 100);
-    CenterIn(this, ScreenWidth, ScreenHeight);
+    CenterIn(this, ScreenArea());
 }
 
 void TAwardsWon::OKButtonClick()

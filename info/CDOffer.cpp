@@ -14,7 +14,7 @@ TCDROMOffer::TCDROMOffer(QWidget* owner) : ModalForm(owner)
 void TCDROMOffer::FormShow()
 {
     ScaleForm(this, int(ScaleFactor * 100), 100);
-    CenterIn(this, ScreenWidth, ScreenHeight);
+    CenterIn(this, ScreenArea());
 }
 
 void TCDROMOffer::OKButtonClick()

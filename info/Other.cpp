@@ -115,14 +115,25 @@ TOtherProducts::TOtherProducts(QWidget* owner) : ModalForm(owner)
 
 void TOtherProducts::FormShow()
 {
-    setFixedSize(QSize(640, 472).shrunkBy(WindowFrame(this)));
-    const int m = int(ScaleFactor * 100);
-    ScaleForm(this, m, 100);
-    FitPanels(m);
-    const QPoint p = CenteredFramePos(this, ScreenWidth, ScreenHeight);
-    MoveFrameTo(this, {p.x(), p.y() > 10 ? p.y() - 10 : 0});
+    ScaleForm(this, int(ScaleFactor * 100), 100);
+    Fit();
     FillGrid(ui.Grid1, OwnProducts());
     FillGrid(ui.Grid2, RepresentedProducts());
+    // A window manager that tells its frame only once drawn gets the outer size corrected.
+    WhenFramed(this, [this] { Guarded(this, [this] { Fit(); }); });
+}
+
+// 640 x 472 with the frame, centred and raised by 10.
+void TOtherProducts::Fit()
+{
+    const QSize client = QSize(640, 472).shrunkBy(WindowFrame(this));
+    if (size() != client) {
+        setFixedSize(client);
+        FitPanels(int(ScaleFactor * 100));
+    }
+    const QPoint p = CenteredFramePos(this, ScreenArea());
+    const QPoint want(p.x(), p.y() - ScreenTop > 10 ? p.y() - 10 : ScreenTop);
+    if (FramePos(this) != want || !isVisible()) MoveFrameTo(this, want);
 }
 
 // The client area is what the frame leaves of the outer size; the panels take up

@@ -30,4 +30,5 @@ public:
 
 private:
     void FitPanels(int m);
+    void Fit();
 };

@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/System.h"
 #include "platform/WindowFrame.h"
 
 #include <QGuiApplication>
@@ -29,34 +30,40 @@ void ApplyPixelFonts(QWidget* form, int m, int d)
 
 void ScaleForm(QWidget* form, int m, int d)
 {
+    FormDesign(form).ScaleTo(m, d);
+}
+
+FormDesign::FormDesign(QWidget* form) : form(form), size(form->size())
+{
     for (QWidget* w : form->findChildren<QWidget*>()) {
         // Qt's own parts of a control follow the control.
         if (w->isWindow() || w->objectName().startsWith("qt_")) continue;
-        const QRect r = w->geometry();
-        w->setGeometry(r.x() * m / d, r.y() * m / d, r.width() * m / d, r.height() * m / d);
+        controls.append({w, w->geometry()});
     }
-    form->resize(form->width() * m / d, form->height() * m / d);
+}
+
+void FormDesign::ScaleTo(int m, int d) const
+{
+    for (const auto& [w, r] : controls) w->setGeometry(r.x() * m / d, r.y() * m / d, r.width() * m / d, r.height() * m / d);
+    form->resize(size.width() * m / d, size.height() * m / d);
     ApplyPixelFonts(form, m, d);
 }
 
 void CenterOnScreen(QWidget* window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    const QSize outer = OuterSize(window);
-    MoveFrameTo(window, {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2});
+    const QRect area = PrimaryWorkArea();
+    if (!area.isEmpty()) CenterIn(window, area);
 }
 
-QPoint CenteredFramePos(QWidget* window, int screenWidth, int screenHeight)
+QPoint CenteredFramePos(QWidget* window, const QRect& area)
 {
     const QSize outer = OuterSize(window);
-    return {(screenWidth - outer.width()) / 2, (screenHeight - outer.height()) / 2};
+    return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
 }
 
-void CenterIn(QWidget* window, int screenWidth, int screenHeight)
+void CenterIn(QWidget* window, const QRect& area)
 {
-    MoveFrameTo(window, CenteredFramePos(window, screenWidth, screenHeight));
+    MoveFrameTo(window, CenteredFramePos(window, area));
 }
 
 void ModalForm::showEvent(QShowEvent* e)

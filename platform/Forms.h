@@ -10,13 +10,28 @@ void ApplyPixelFonts(QWidget* form, int m = 1, int d = 1);
 // heights by m / d, keeping the window's position.
 void ScaleForm(QWidget* form, int m, int d);
 
-// Centres a window, frame included, on the primary screen.
+// A form's design: its size and every control's geometry and font height, so
+// that it can be scaled more than once, each time from the design.
+class FormDesign {
+public:
+    explicit FormDesign(QWidget* form);
+    void ScaleTo(int m, int d) const;
+    int Width() const { return size.width(); }
+    int Height() const { return size.height(); }
+
+private:
+    QWidget* form;
+    QSize size;
+    QList<QPair<QWidget*, QRect>> controls;
+};
+
+// Centres a window, frame included, in the primary monitor's work area.
 void CenterOnScreen(QWidget* window);
 
-// Left = (screenWidth - outer width) div 2, Top likewise, without clamping:
-// where the window's frame goes.
-QPoint CenteredFramePos(QWidget* window, int screenWidth, int screenHeight);
-void CenterIn(QWidget* window, int screenWidth, int screenHeight);
+// Left = (width - outer width) div 2, Top likewise, without clamping, from the
+// area's corner: where the window's frame goes.
+QPoint CenteredFramePos(QWidget* window, const QRect& area);
+void CenterIn(QWidget* window, const QRect& area);
 
 // A dialog form: its FormShow runs each time it is about to appear, and
 // Escape has no meaning unless the form gives it one.

@@ -15,14 +15,18 @@ QString ExeFilePath()
     return QCoreApplication::applicationFilePath();
 }
 
-int PrimaryScreenWidth()
+QRect PrimaryWorkArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+int PrimaryScreenWidth()
+{
+    return PrimaryWorkArea().width();
 }
 
 int PrimaryScreenHeight()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
+    return PrimaryWorkArea().height();
 }

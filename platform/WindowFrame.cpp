@@ -3,36 +3,63 @@
 #include "platform/X11.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 namespace {
 QMargins lastSeen;
+bool requestUnanswered = false;
+
+// _NET_FRAME_EXTENTS (left, right, top, bottom) is in device pixels; Qt lays out in logical ones.
+std::optional<QMargins> ExtentsProperty(QWidget* window)
+{
+    const QList<uint32_t> e = X11::Property32(uint32_t(window->winId()), "_NET_FRAME_EXTENTS");
+    if (e.size() != 4) return std::nullopt;
+    const qreal ratio = window->devicePixelRatioF();
+    const auto logical = [ratio](uint32_t v) { return int(qMin<uint32_t>(v, 10000) / ratio + 0.5); };
+    return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
+}
 
 // _NET_REQUEST_FRAME_EXTENTS: the window manager sets _NET_FRAME_EXTENTS on a
-// window that it has not framed yet, as it would frame it now.
+// window that it has not framed yet, as it would frame it now. Some answer
+// without listing the request as supported; one that let a request go
+// unanswered is not asked again.
 std::optional<QMargins> AskWindowManager(QWidget* window)
 {
-    if (!X11::Available() || !X11::WmSupports("_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
-    const auto id = uint32_t(window->winId());
-    X11::SendToRoot(id, "_NET_REQUEST_FRAME_EXTENTS", {});
-    const QDeadlineTimer deadline(500);
+    if (!X11::Available() || requestUnanswered) return std::nullopt;
+    X11::SendToRoot(uint32_t(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
+    const QDeadlineTimer deadline(150);
     do {
-        const QList<uint32_t> e = X11::Property32(id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
-        if (e.size() == 4) return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-        QThread::msleep(1);
+        QThread::msleep(2);
+        if (const auto e = ExtentsProperty(window)) return e;
     } while (!deadline.hasExpired());
+    requestUnanswered = true;
     return std::nullopt;
+}
+
+bool QtKnowsFrame(QWidget* window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+// What the window manager says of a window it framed, or answered a request for. Qt may learn of it later.
+std::optional<QMargins> Told(QWidget* window)
+{
+    return X11::Available() ? ExtentsProperty(window) : std::nullopt;
 }
 }
 
 QMargins WindowFrame(QWidget* window)
 {
     if (window->windowFlags() & Qt::FramelessWindowHint) return {};
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    if (inner != outer) {
+    if (const auto told = Told(window)) return lastSeen = *told;
+    if (QtKnowsFrame(window)) {
+        const QRect inner = window->geometry();
+        const QRect outer = window->frameGeometry();
         lastSeen = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                             outer.bottom() - inner.bottom());
         return lastSeen;
@@ -47,11 +74,37 @@ QSize OuterSize(QWidget* window)
     return window->size().grownBy(m);
 }
 
-void MoveFrameTo(QWidget* window, QPoint p)
+QPoint FramePos(QWidget* window)
 {
     const QMargins m = WindowFrame(window);
-    // Once Qt knows the frame, or before the window exists, move() places the frame itself.
-    // In between it places the client area, which the window manager then keeps where it was put.
-    const bool qtPlacesFrame = window->frameGeometry() != window->geometry() || !window->testAttribute(Qt::WA_WState_Created);
-    window->move(qtPlacesFrame ? p : p + QPoint(m.left(), m.top()));
+    return window->geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+void MoveFrameTo(QWidget* window, QPoint p)
+{
+    // Before the window exists, move() asks the window manager to put the frame itself at p.
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->move(p);
+        return;
+    }
+    // Afterwards move() places the client area, offset by the frame as far as Qt knows it.
+    const QMargins m = WindowFrame(window);
+    const QPoint qtOffset = window->geometry().topLeft() - window->pos();
+    window->move(p + QPoint(m.left(), m.top()) - qtOffset);
+}
+
+void WhenFramed(QWidget* window, std::function<void()> done)
+{
+    auto* poll = new QTimer(window);
+    poll->setInterval(20);
+    const QDeadlineTimer deadline(3000);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, deadline, done = std::move(done)] {
+        const bool mapped = window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+        const bool framed = (window->windowFlags() & Qt::FramelessWindowHint) || QtKnowsFrame(window) || Told(window);
+        if (!(mapped && framed) && !deadline.hasExpired()) return;
+        poll->stop();
+        poll->deleteLater();
+        if (mapped) done();
+    });
+    poll->start();
 }

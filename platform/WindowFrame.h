@@ -2,17 +2,27 @@
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
-// The frame that the window manager draws around a top-level window. Qt
-// knows it once the window is mapped; before that the window manager is
-// asked for it, and failing an answer the frame last seen on any of our
-// windows stands in. Zero where nothing draws frames.
+// The frame that the window manager draws around a top-level window, in Qt's
+// logical pixels. Qt knows it once the window is mapped; before that the
+// window manager is asked for it (once per run when it does not answer), and
+// failing an answer the frame last seen on any of our windows stands in.
+// Zero where nothing draws frames.
 QMargins WindowFrame(QWidget* window);
 
 // The window's size, frame included.
 QSize OuterSize(QWidget* window);
 
+// Where the window's outer top-left corner is, by the frame as now known.
+QPoint FramePos(QWidget* window);
+
 // Puts the window's outer top-left corner, title bar included, at p.
 void MoveFrameTo(QWidget* window, QPoint p);
+
+// Calls done once the window is on screen and its real frame is known (or
+// after a few seconds, when the window manager never tells), from the event
+// loop; never blocks. Ends with the window.
+void WhenFramed(QWidget* window, std::function<void()> done);

@@ -91,6 +91,20 @@ void SendToRoot(uint32_t window, const char* message, const QList<uint32_t>& dat
     xcb_flush(c);
 }
 
+void AppendEmpty(uint32_t window, const char* name)
+{
+    if (xcb_connection_t* c = Conn()) {
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, window, Atom(name), XCB_ATOM_INTEGER, 32, 0, nullptr);
+        xcb_flush(c);
+    }
+}
+
+bool Iconic(uint32_t window)
+{
+    const QList<uint32_t> state = Property32(window, "WM_STATE");
+    return !state.isEmpty() && state[0] == 3; // IconicState
+}
+
 void Flush()
 {
     if (xcb_connection_t* c = Conn()) xcb_flush(c);

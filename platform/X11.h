@@ -17,6 +17,10 @@ void SetPropertyText(uint32_t window, const char* name, const char* type, const 
 bool WmSupports(const char* name);
 // Sends a client message to the root window, where window managers listen for requests.
 void SendToRoot(uint32_t window, const char* message, const QList<uint32_t>& data);
+// A zero-length append: changes nothing, but the PropertyNotify it causes carries the server's time.
+void AppendEmpty(uint32_t window, const char* name);
+// WM_STATE says the window manager has iconified the window.
+bool Iconic(uint32_t window);
 uint32_t Root();
 void Flush();
 }

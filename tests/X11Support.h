@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
@@ -72,10 +73,52 @@ inline QByteArray Text(uint32_t window, const char* property)
     return text;
 }
 
+// The root's children, the frames around managed windows among them, from bottom to top.
+inline QList<uint32_t> RootChildren()
+{
+    xcb_connection_t* c = Conn();
+    auto* r = xcb_query_tree_reply(c, xcb_query_tree(c, X11::Root()), nullptr);
+    if (!r) return {};
+    const xcb_window_t* children = xcb_query_tree_children(r);
+    QList<uint32_t> list(children, children + xcb_query_tree_children_length(r));
+    std::free(r);
+    return list;
+}
+
+// The root's child that holds the window: the window manager's frame around it, or itself.
+inline uint32_t TopLevelOf(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    for (;;) {
+        auto* r = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!r) return window;
+        const uint32_t parent = r->parent;
+        std::free(r);
+        if (parent == X11::Root() || parent == XCB_NONE) return window;
+        window = parent;
+    }
+}
+
 // The managed windows from bottom to top.
 inline QList<uint32_t> Stacking()
 {
     return X11::Property32(X11::Root(), "_NET_CLIENT_LIST_STACKING");
+}
+
+// The primary monitor's work area in device pixels: the monitor less what the
+// window manager's _NET_WORKAREA leaves out (it spans all monitors, where set).
+inline QRect WorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect monitor(screen->geometry().topLeft(), screen->geometry().size() * screen->devicePixelRatio());
+    const QList<uint32_t> w = X11::Property32(X11::Root(), "_NET_WORKAREA");
+    return w.size() >= 4 ? monitor.intersected(QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]))) : monitor;
+}
+
+inline QString WindowManagerName()
+{
+    const QList<uint32_t> check = X11::Property32(X11::Root(), "_NET_SUPPORTING_WM_CHECK");
+    return check.isEmpty() ? QString("no window manager") : QString::fromUtf8(Text(check[0], "_NET_WM_NAME"));
 }
 
 inline QString Describe(uint32_t window)

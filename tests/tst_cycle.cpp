@@ -3,6 +3,7 @@
 #include "app/Splash.h"
 #include "app/TrayStatus.h"
 #include "app/main.h"
+#include "platform/FirstExposure.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "store/Common.h"
@@ -203,7 +204,7 @@ private slots:
             TShowChange notice(win.get());
             bool closed = false;
             RunModal(notice, [&] {
-                notice.ShownAt = std::chrono::steady_clock::now() - std::chrono::milliseconds(shownMs);
+                notice.Exposure->SetExposedMsAgo(shownMs);
                 input(notice);
                 closed = !notice.isVisible();
             });

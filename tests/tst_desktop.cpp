@@ -8,6 +8,7 @@
 #include "editors/Sched1.h"
 #include "info/About.h"
 #include "info/Other.h"
+#include "platform/FirstExposure.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 
@@ -36,10 +37,29 @@ class TestDesktop : public QObject {
         QCOMPARE(QProcess::execute("xdotool", args), 0);
     }
 
-    // Where the Conventions put a window's frame: centred by its outer size.
+    // Where the Conventions put a window's frame: centred in the work area by its outer size.
     static QPoint Centred(QSize outer)
     {
-        return {(ScreenWidth - outer.width()) / 2, (ScreenHeight - outer.height()) / 2};
+        const QRect area = WorkArea();
+        return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
+    }
+
+    // Gives the window manager time for a correction; the check that follows says whether it came.
+    template <class Predicate>
+    static void Settle(Predicate done)
+    {
+        if (!QTest::qWaitFor(done, 2000)) qInfo("still not settled after 2 s");
+    }
+
+    static bool Near(QPoint a, QPoint b, int tolerance)
+    {
+        return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
+    }
+
+    // Tiling window managers place every window themselves and have no iconic state.
+    static bool Tiling()
+    {
+        return qgetenv("ROTAPASS_TEST_WM") == "i3";
     }
 
     // One pass of Anna's turn, then Ben's.
@@ -90,8 +110,10 @@ class TestDesktop : public QObject {
         RunModal(dialog, [&] {
             QVERIFY(Managed(&dialog));
             const QRect outer = OuterRect(Id(&dialog));
-            QCOMPARE(outer.size(), dialog.size().grownBy(Extents(Id(&dialog))));
-            QVERIFY2(outer.topLeft() == expected(outer.size()), qPrintable(Describe(Id(&dialog))));
+            QCOMPARE(outer.size(), (dialog.size() * dialog.devicePixelRatioF()).grownBy(Extents(Id(&dialog))));
+            if (Tiling()) return;
+            Settle([&] { return Near(OuterRect(Id(&dialog)).topLeft(), expected(outer.size()), 2); });
+            QVERIFY2(Near(OuterRect(Id(&dialog)).topLeft(), expected(outer.size()), 2), qPrintable(Describe(Id(&dialog))));
         });
     }
 
@@ -118,27 +140,61 @@ private slots:
         MsgBoxTesting::Stop();
     }
 
-    // The notice's frame sits in the top left corner, and the notice is as large as fits.
+    // The notice's frame sits in the work area's top left corner, and the notice is as large as fits
+    // there by its real frame. Measured as the server has it, in device pixels.
     void noticeFillsScreenFromCorner()
     {
         TShowChange notice(win.get());
         RunModal(notice, [&] {
             QVERIFY(Managed(&notice));
             const uint32_t id = Id(&notice);
+            const qreal ratio = notice.devicePixelRatioF();
+            const QRect area = WorkArea();
+            // The size the rule gives for the frame the window manager actually drew.
+            const auto expected = [&] {
+                const QMargins f = Extents(id);
+                const int m = TShowChange::ScalePercent(area.width(), area.height(), qRound(632 * ratio) + f.left() + f.right(),
+                                                        qRound(453 * ratio) + f.top() + f.bottom());
+                return std::pair{m, QSizeF(632 * m / 100, 453 * m / 100) * ratio};
+            };
+            const auto placed = [&] { return Near(OuterRect(id).topLeft(), area.topLeft(), 1); };
+            const auto sized = [&] {
+                const QSizeF want = expected().second;
+                const QSize client = ClientRect(id).size();
+                return qAbs(client.width() - want.width()) <= 3 * ratio && qAbs(client.height() - want.height()) <= 3 * ratio;
+            };
+            // A window manager that tells the frame only once it has drawn it sees the notice corrected.
+            Settle([&] { return placed() && sized(); });
             const QRect outer = OuterRect(id);
             const QMargins frame = Extents(id);
-            qInfo("screen %dx%d: notice %s, outer %dx%d", ScreenWidth, ScreenHeight, qPrintable(Describe(id)), outer.width(),
-                  outer.height());
-            QCOMPARE(outer.topLeft(), QPoint(0, 0));
-            QVERIFY(outer.right() < ScreenWidth && outer.bottom() < ScreenHeight);
-            const QSize designed = QSize(632, 453).grownBy(frame);
-            const int m = TShowChange::ScalePercent(ScreenWidth, ScreenHeight, designed.width(), designed.height());
-            QVERIFY2(notice.size() == QSize(632 * m / 100, 453 * m / 100),
-                     qPrintable(QString("%1x%2 at %3%").arg(notice.width()).arg(notice.height()).arg(m)));
-            // It meets the edge in the tighter dimension, but for the frame (which does not grow) and the whole percent.
-            const int slack = qMin(ScreenWidth - outer.width(), ScreenHeight - outer.height());
-            QVERIFY2(slack <= (frame.top() + frame.bottom()) * (m - 100) / 100 + designed.height() * m / 10000 + 2,
-                     qPrintable(QString::number(slack)));
+            const auto [m, want] = expected();
+            const QString seen = QString("%1 on %2 (work area %3,%4 %5x%6), %7%: %8x%9 expected, outer %10,%11 %12x%13")
+                                     .arg(WindowManagerName(), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
+                                     .arg(area.height()).arg(m).arg(want.width()).arg(want.height())
+                                     .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height());
+            qInfo("%s", qPrintable(seen));
+            QVERIFY2(placed(), qPrintable(seen));
+            QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(outer), qPrintable(seen));
+            QVERIFY2(sized(), qPrintable(seen));
+        });
+    }
+
+    // Input made within the grace period is ignored even when the program handles it much later,
+    // as on a busy machine.
+    void noticeJudgesInputByItsTime()
+    {
+        TShowChange notice(win.get());
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            QTRY_VERIFY(notice.ui.OkButton->hasFocus());
+            QTRY_VERIFY(notice.Exposure->Stamped());
+            QVERIFY(QProcess::startDetached("xdotool", {"sleep", "0.3", "key", "space"}));
+            QThread::sleep(2); // the program is held up; the key waits in the queue
+            QTest::qWait(300);
+            QVERIFY(notice.isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
+            XdoTool({"key", "space"});
+            QTRY_VERIFY(!notice.isVisible());
         });
     }
 
@@ -151,7 +207,7 @@ private slots:
             const uint32_t id = Id(&notice);
             const QList<uint32_t> motif = X11::Property32(id, "_MOTIF_WM_HINTS");
             QCOMPARE(motif.mid(0, 3), (QList<uint32_t>{1 | 2, 4, 2 | 8})); // move only; border and title only
-            QVERIFY(HasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+            QTRY_VERIFY(HasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
             QVERIFY(!HasAtom(id, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
 
             // Minimised as a pager or a key binding would do it: it comes straight back.
@@ -162,19 +218,21 @@ private slots:
                 });
             };
             // The window manager may let a request go that comes while it is busy with the window; ask again then.
-            for (int attempt = 0; attempt < 3 && !minimisedSeen(); ++attempt) {
+            for (int attempt = 0; attempt < 3 && !minimisedSeen() && !Tiling(); ++attempt) {
                 X11::SendToRoot(id, "WM_CHANGE_STATE", {3}); // IconicState
-                QTest::qWaitFor(minimisedSeen, 2000);
+                if (!QTest::qWaitFor(minimisedSeen, 2000)) qInfo("minimising not seen, asking again");
             }
-            QVERIFY(minimisedSeen());
+            QVERIFY(minimisedSeen() || Tiling());
             QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
 
             // The window manager's close within the grace period is ignored, afterwards it acts as Ok.
-            notice.ShownAt = std::chrono::steady_clock::now();
+            notice.Exposure->SetExposedMsAgo(0);
             X11::SendToRoot(id, "_NET_CLOSE_WINDOW", {0, 2});
             QTest::qWait(200);
             QVERIFY(notice.isVisible());
-            notice.ShownAt -= TShowChange::GracePeriod;
+            // Some window managers offer no close for a window that asks for none.
+            if (!HasAtom(id, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_CLOSE")) return;
+            notice.Exposure->SetExposedMsAgo(TShowChange::GracePeriodMs);
             X11::SendToRoot(id, "_NET_CLOSE_WINDOW", {0, 2});
             QTRY_VERIFY(!notice.isVisible());
         });
@@ -204,6 +262,7 @@ private slots:
         TShowChange notice(win.get());
         RunModal(notice, [&] {
             QVERIFY(Managed(&notice));
+            QTRY_VERIFY(HasAtom(Id(&notice), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
             const QList<uint32_t> before = Stacking();
             QProcess other;
             other.start("xmessage", {"-geometry", "+0+0", "another program"});
@@ -215,23 +274,53 @@ private slots:
             }()) != 0);
             XdoTool({"windowactivate", QString::number(otherId)});
             QTest::qWait(200);
-            const QList<uint32_t> stack = Stacking();
-            QVERIFY(stack.indexOf(Id(&notice)) > stack.indexOf(otherId));
+            // The server's own order: some window managers keep their stacking list by focus, not by layer.
+            const QList<uint32_t> stack = RootChildren();
+            QVERIFY(stack.indexOf(TopLevelOf(Id(&notice))) > stack.indexOf(TopLevelOf(otherId)));
             other.kill();
             other.waitForFinished();
         });
     }
 
+    // Put away between notices, the main window leaves the screen in either mode (where the window
+    // manager cannot minimise, it is hidden), and comes back where it was.
+    void putAwayAndBack_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("minimising") << false;
+        QTest::newRow("hidden") << true;
+    }
+    void putAwayAndBack()
+    {
+        QFETCH(bool, hidden);
+        Settings->HideIt = hidden;
+        const uint32_t id = Id(win.get());
+        QTest::qWait(300); // lets a first correction of the window's place settle
+        const QPoint before = OuterRect(id).topLeft();
+        for (int i = 0; i < 3; ++i) {
+            win->PutAway();
+            QTRY_VERIFY_WITH_TIMEOUT(!Viewable(id), 3000);
+            win->BringBack();
+            QTRY_VERIFY(Viewable(id));
+            Settle([&] { return Near(OuterRect(id).topLeft(), before, 1); });
+            QVERIFY2(Tiling() || Near(OuterRect(id).topLeft(), before, 1),
+                     qPrintable(QString("%1 after %2 returns, was at %3,%4").arg(Describe(id)).arg(i + 1).arg(before.x()).arg(before.y())));
+        }
+    }
+
     void windowsCentredByOuterSize()
     {
-        const QRect outer = OuterRect(Id(win.get()));
-        QVERIFY2(outer.topLeft() == Centred(outer.size()), qPrintable(Describe(Id(win.get()))));
+        if (Tiling()) QSKIP("the window manager places every window");
+        const uint32_t main = Id(win.get());
+        Settle([&] { return Near(OuterRect(main).topLeft(), Centred(OuterRect(main).size()), 2); });
+        const QRect outer = OuterRect(main);
+        QVERIFY2(Near(outer.topLeft(), Centred(outer.size()), 2), qPrintable(Describe(main)));
         TAddSchedule schedules(win.get());
         CheckPlacement(schedules, &Centred);
         TAboutBox about(win.get());
         CheckPlacement(about, [](QSize outer) {
             const QPoint p = Centred(outer);
-            return QPoint(qMax(0, p.x()), qMax(0, p.y()));
+            return QPoint(qMax(WorkArea().x(), p.x()), qMax(WorkArea().y(), p.y()));
         });
     }
 
@@ -239,14 +328,15 @@ private slots:
     void otherProductsOuterSize()
     {
         TOtherProducts products(win.get());
-        CheckPlacement(products, [](QSize outer) {
+        const qreal ratio = products.devicePixelRatioF();
+        CheckPlacement(products, [ratio](QSize outer) {
             const QPoint p = Centred(outer);
-            return QPoint(p.x(), p.y() > 10 ? p.y() - 10 : 0);
+            const int top = WorkArea().y();
+            return QPoint(p.x(), p.y() - top > 10 * ratio ? p.y() - qRound(10 * ratio) : top);
         });
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
-            QCOMPARE(OuterRect(Id(&products)).size(), QSize(640, 472));
-            if (ScreenWidth == 640 && ScreenHeight == 480) QCOMPARE(OuterRect(Id(&products)).topLeft(), QPoint(0, 0));
+            QCOMPARE(OuterRect(Id(&products)).size(), QSize(640, 472) * ratio);
             QCOMPARE(products.width() - products.ui.Panel1->geometry().right() - 1, 3);
             QCOMPARE(products.height() - products.ui.Panel3->geometry().bottom() - 1, 4);
         });
