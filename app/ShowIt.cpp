@@ -53,10 +53,10 @@ void TShowChange::FormCreate()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
 }
 
-int TShowChange::ScalePercent(int screenWidth, int screenHeight, int outerWidth, int outerHeight)
+int TShowChange::ScalePercent(double screenWidth, double screenHeight, double outerWidth, double outerHeight)
 {
-    const double rx = double(screenWidth) / outerWidth;
-    const double ry = double(screenHeight) / outerHeight;
+    const double rx = screenWidth / outerWidth;
+    const double ry = screenHeight / outerHeight;
     const double r = rx >= ry ? ry : rx;
     return int(r * 100);
 }
@@ -82,7 +82,7 @@ void TShowChange::FormShow()
 
 void TShowChange::Fit()
 {
-    const QMargins frame = WindowFrame(this);
+    const QMarginsF frame = WindowFrameExact(this);
     const int m = ScalePercent(ScreenWidth, ScreenHeight, Design->Width() + frame.left() + frame.right(),
                                Design->Height() + frame.top() + frame.bottom());
     if (Fitted.isEmpty() || m != Percent) {

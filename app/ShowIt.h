@@ -19,7 +19,7 @@ public:
 
     // The percentage by which a window of the given outer size grows to
     // meet the screen's edge in its tighter dimension.
-    static int ScalePercent(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
+    static int ScalePercent(double screenWidth, double screenHeight, double outerWidth, double outerHeight);
 
     // Keys and clicks made this soon after the notice first came on screen were
     // meant for another window, and are ignored; so is input before that.

@@ -477,6 +477,7 @@ void TMainWin::PutAway()
         hide();
     } else {
         showMinimized();
+        Minimising = true;
         HideIfNotMinimised();
     }
     UpdateTray();
@@ -488,7 +489,7 @@ void TMainWin::HideIfNotMinimised()
     if (!X11::Available()) return;
     QTimer::singleShot(1000, this, [this] {
         Guarded(this, [this] {
-            if (Closed || !isVisible() || !isMinimized() || X11::Iconic(uint32_t(winId()))) return;
+            if (Closed || !Minimising || !isVisible() || X11::Iconic(uint32_t(winId()))) return;
             HiddenAt = FramePos(this);
             hide();
         });
@@ -500,6 +501,7 @@ void TMainWin::HideIfNotMinimised()
 void TMainWin::BringBack()
 {
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = false;
+    Minimising = false;
     UpdateTray();
     if (Settings->HideIt || isHidden()) {
         show();

@@ -3,6 +3,7 @@
 #include "platform/X11.h"
 
 #include <QDeadlineTimer>
+#include <QtMath>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -11,24 +12,32 @@
 #include <optional>
 
 namespace {
-QMargins lastSeen;
+QMarginsF lastSeen;
 bool requestUnanswered = false;
 
 // _NET_FRAME_EXTENTS (left, right, top, bottom) is in device pixels; Qt lays out in logical ones.
-std::optional<QMargins> ExtentsProperty(QWidget* window)
+std::optional<QMarginsF> ExtentsProperty(QWidget* window)
 {
     const QList<uint32_t> e = X11::Property32(uint32_t(window->winId()), "_NET_FRAME_EXTENTS");
     if (e.size() != 4) return std::nullopt;
     const qreal ratio = window->devicePixelRatioF();
-    const auto logical = [ratio](uint32_t v) { return int(qMin<uint32_t>(v, 10000) / ratio + 0.5); };
-    return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
+    const auto logical = [ratio](uint32_t v) { return qMin<uint32_t>(v, 10000) / ratio; };
+    return QMarginsF(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
+}
+
+// Whole logical pixels: the client's offset rounded up, so that the frame stays inside what it
+// was fitted to, and the sums as near the real ones as whole pixels get.
+QMargins Whole(const QMarginsF& f)
+{
+    const int left = qCeil(f.left() - 0.001), top = qCeil(f.top() - 0.001);
+    return QMargins(left, top, qRound(f.left() + f.right()) - left, qRound(f.top() + f.bottom()) - top);
 }
 
 // _NET_REQUEST_FRAME_EXTENTS: the window manager sets _NET_FRAME_EXTENTS on a
 // window that it has not framed yet, as it would frame it now. Some answer
 // without listing the request as supported; one that let a request go
 // unanswered is not asked again.
-std::optional<QMargins> AskWindowManager(QWidget* window)
+std::optional<QMarginsF> AskWindowManager(QWidget* window)
 {
     if (!X11::Available() || requestUnanswered) return std::nullopt;
     X11::SendToRoot(uint32_t(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
@@ -47,25 +56,29 @@ bool QtKnowsFrame(QWidget* window)
 }
 
 // What the window manager says of a window it framed, or answered a request for. Qt may learn of it later.
-std::optional<QMargins> Told(QWidget* window)
+std::optional<QMarginsF> Told(QWidget* window)
 {
     return X11::Available() ? ExtentsProperty(window) : std::nullopt;
 }
 }
 
-QMargins WindowFrame(QWidget* window)
+QMarginsF WindowFrameExact(QWidget* window)
 {
     if (window->windowFlags() & Qt::FramelessWindowHint) return {};
     if (const auto told = Told(window)) return lastSeen = *told;
     if (QtKnowsFrame(window)) {
         const QRect inner = window->geometry();
         const QRect outer = window->frameGeometry();
-        lastSeen = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                            outer.bottom() - inner.bottom());
-        return lastSeen;
+        return lastSeen = QMarginsF(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                    outer.bottom() - inner.bottom());
     }
-    if (const std::optional<QMargins> asked = AskWindowManager(window)) return lastSeen = *asked;
+    if (const auto asked = AskWindowManager(window)) return lastSeen = *asked;
     return lastSeen;
+}
+
+QMargins WindowFrame(QWidget* window)
+{
+    return Whole(WindowFrameExact(window));
 }
 
 QSize OuterSize(QWidget* window)

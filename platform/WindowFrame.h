@@ -1,5 +1,6 @@
 #pragma once
 #include <QMargins>
+
 #include <QPoint>
 #include <QSize>
 #include <functional>
@@ -12,6 +13,8 @@ class QWidget;
 // failing an answer the frame last seen on any of our windows stands in.
 // Zero where nothing draws frames.
 QMargins WindowFrame(QWidget* window);
+// The same in fractions of a logical pixel, as a scaled screen has them.
+QMarginsF WindowFrameExact(QWidget* window);
 
 // The window's size, frame included.
 QSize OuterSize(QWidget* window);

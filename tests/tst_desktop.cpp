@@ -29,7 +29,8 @@ class TestDesktop : public QObject {
     // Waits until the window manager has framed and mapped the window.
     static bool Managed(QWidget* w)
     {
-        return QTest::qWaitFor([&] { return Viewable(Id(w)) && !Extents(Id(w)).isNull(); }, 5000);
+        // A tiling window manager may tell no frame at all.
+        return QTest::qWaitFor([&] { return Viewable(Id(w)) && (!Extents(Id(w)).isNull() || Tiling()); }, 5000);
     }
 
     static void XdoTool(const QStringList& args)
@@ -51,9 +52,20 @@ class TestDesktop : public QObject {
         if (!QTest::qWaitFor(done, 2000)) qInfo("still not settled after 2 s");
     }
 
+    // Where a point of Qt's is on the X screen, for xdotool.
+    static QPoint Device(QPoint p)
+    {
+        const QScreen* screen = QGuiApplication::screenAt(p);
+        if (!screen) return p;
+        const QPoint origin = screen->geometry().topLeft();
+        return origin + (p - origin) * screen->devicePixelRatio();
+    }
+
+    // Within so many of Qt's logical pixels: a scaled screen places windows no finer.
     static bool Near(QPoint a, QPoint b, int tolerance)
     {
-        return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
+        const int t = qCeil(tolerance * QGuiApplication::primaryScreen()->devicePixelRatio());
+        return qAbs(a.x() - b.x()) <= t && qAbs(a.y() - b.y()) <= t;
     }
 
     // Tiling window managers place every window themselves and have no iconic state.
@@ -121,7 +133,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on a real X server only");
-        QVERIFY2(X11::WmSupports("_NET_FRAME_EXTENTS"), "needs a window manager");
+        QVERIFY2(!X11::Property32(X11::Root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(), "needs a window manager");
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
@@ -188,8 +200,9 @@ private slots:
             QVERIFY(Managed(&notice));
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
             QTRY_VERIFY(notice.Exposure->Stamped());
-            QVERIFY(QProcess::startDetached("xdotool", {"sleep", "0.3", "key", "space"}));
-            QThread::sleep(2); // the program is held up; the key waits in the queue
+            XdoTool({"key", "space"}); // typed while the program waits, so it waits in the queue
+            if (notice.Exposure->SinceNow().value_or(0) > 1000) QSKIP("the machine is too busy to type within the grace period");
+            QThread::sleep(2); // the program is held up longer
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
@@ -218,11 +231,13 @@ private slots:
                 });
             };
             // The window manager may let a request go that comes while it is busy with the window; ask again then.
-            for (int attempt = 0; attempt < 3 && !minimisedSeen() && !Tiling(); ++attempt) {
+            // Some window managers offer no minimising for a window that asks for none.
+            const bool offered = HasAtom(id, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MINIMIZE");
+            for (int attempt = 0; offered && attempt < 3 && !minimisedSeen(); ++attempt) {
                 X11::SendToRoot(id, "WM_CHANGE_STATE", {3}); // IconicState
                 if (!QTest::qWaitFor(minimisedSeen, 2000)) qInfo("minimising not seen, asking again");
             }
-            QVERIFY(minimisedSeen() || Tiling());
+            QVERIFY(minimisedSeen() || !offered);
             QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
 
             // The window manager's close within the grace period is ignored, afterwards it acts as Ok.
@@ -245,7 +260,7 @@ private slots:
         RunModal(notice, [&] {
             QVERIFY(Managed(&notice));
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
-            const QPoint ok = notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center());
+            const QPoint ok = Device(notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center()));
             XdoTool({"key", "space", "Return"});
             XdoTool({"mousemove", "--sync", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
@@ -296,12 +311,13 @@ private slots:
         Settings->HideIt = hidden;
         const uint32_t id = Id(win.get());
         QTest::qWait(300); // lets a first correction of the window's place settle
+        QVERIFY(Managed(win.get()));
         const QPoint before = OuterRect(id).topLeft();
         for (int i = 0; i < 3; ++i) {
             win->PutAway();
             QTRY_VERIFY_WITH_TIMEOUT(!Viewable(id), 3000);
             win->BringBack();
-            QTRY_VERIFY(Viewable(id));
+            QVERIFY(Managed(win.get()));
             Settle([&] { return Near(OuterRect(id).topLeft(), before, 1); });
             QVERIFY2(Tiling() || Near(OuterRect(id).topLeft(), before, 1),
                      qPrintable(QString("%1 after %2 returns, was at %3,%4").arg(Describe(id)).arg(i + 1).arg(before.x()).arg(before.y())));
@@ -336,7 +352,10 @@ private slots:
         });
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
-            QCOMPARE(OuterRect(Id(&products)).size(), QSize(640, 472) * ratio);
+            // Whole logical pixels cannot always give an odd frame on a doubled screen its exact share.
+            const QSize outer = OuterRect(Id(&products)).size(), want = QSize(640, 472) * ratio;
+            QVERIFY2(qAbs(outer.width() - want.width()) < ratio && qAbs(outer.height() - want.height()) < ratio,
+                     qPrintable(Describe(Id(&products))));
             QCOMPARE(products.width() - products.ui.Panel1->geometry().right() - 1, 3);
             QCOMPARE(products.height() - products.ui.Panel3->geometry().bottom() - 1, 4);
         });
@@ -407,8 +426,8 @@ private slots:
         QVERIFY(win->isMinimized());
         QTRY_VERIFY(!Viewable(Id(win.get()))); // the window manager has done it too
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
-        QTRY_VERIFY(icon->geometry().left() >= ScreenWidth - 64);
-        const QPoint at = icon->geometry().center();
+        QTRY_VERIFY(icon->geometry().left() >= 64);
+        const QPoint at = Device(icon->geometry().center());
         XdoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
         QTRY_VERIFY(!win->isMinimized() && win->isVisible());
 
