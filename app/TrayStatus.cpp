@@ -1,4 +1,5 @@
 #include "app/TrayStatus.h"
+#include "platform/DesktopNotification.h"
 
 #include <QAction>
 #include <QIcon>
@@ -18,6 +19,10 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
     connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) emit ShowRequested();
     });
+    Notices = new DesktopNotification(this);
+    connect(Notices, &DesktopNotification::Unanswered, this, [this](const QString& summary) {
+        if (icon->isVisible()) icon->showMessage("Rotapass 97", summary, icon->icon(), 10000);
+    });
     minute.setSingleShot(true);
     minute.setTimerType(Qt::CoarseTimer);
     connect(&minute, &QTimer::timeout, this, &TrayStatus::Refresh);
@@ -30,6 +35,7 @@ TrayStatus::~TrayStatus()
 
 void TrayStatus::SetVisible(bool visible)
 {
+    shown = visible;
     const bool show = visible && QSystemTrayIcon::isSystemTrayAvailable();
     if (show) Refresh();
     else minute.stop();
@@ -53,7 +59,10 @@ void TrayStatus::Refresh()
 
 void TrayStatus::Notify(const QString& text)
 {
-    if (icon->isVisible()) icon->showMessage("Rotapass 97", text, icon->icon(), 10000);
+    if (!shown) return;
+    QString body = Progress(status());
+    if (!body.isEmpty()) body[0] = body[0].toUpper();
+    Notices->Send(text, body);
 }
 
 void TrayStatus::SetTurnActionsEnabled(bool enabled)
@@ -64,8 +73,13 @@ void TrayStatus::SetTurnActionsEnabled(bool enabled)
 
 QString TrayStatus::ToolTip(const TurnStatus& s)
 {
+    return QString("%1: %2 min left (%3)").arg(s.User).arg(s.MinutesLeft).arg(Progress(s));
+}
+
+QString TrayStatus::Progress(const TurnStatus& s)
+{
     const QString round = s.Rounds > 0 ? QString("round %1 of %2").arg(s.Round).arg(s.Rounds) : QString("round %1").arg(s.Round);
-    return QString("%1: %2 min left (turn %3 of %4, %5)").arg(s.User).arg(s.MinutesLeft).arg(s.Turn).arg(s.Turns).arg(round);
+    return QString("turn %1 of %2, %3").arg(s.Turn).arg(s.Turns).arg(round);
 }
 
 QImage TrayStatus::Face(double shareLeft, int size)

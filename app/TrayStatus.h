@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+class DesktopNotification;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -33,17 +34,21 @@ public:
     bool IsVisible() const;
     // Reads the status anew; then once a minute, when the minutes left change.
     void Refresh();
-    // A short desktop notification, without sound or focus.
+    // A short notification, without sound or focus, while the status is shown (also
+    // where the desktop has no tray): through the desktop's notification service,
+    // as a balloon from the icon where none answers, else not at all.
     void Notify(const QString& text);
     void SetTurnActionsEnabled(bool enabled);
 
     static QString ToolTip(const TurnStatus& s);
+    static QString Progress(const TurnStatus& s); // "turn 1 of 2, round 1 of 3"
     static QImage Face(double shareLeft, int size);
 
     QSystemTrayIcon* Icon() const { return icon; }
     QAction* ShowAction = nullptr;
     QAction* NextTurnAction = nullptr;
     QAction* AddMinutesAction = nullptr;
+    DesktopNotification* Notices = nullptr;
 
 signals:
     void ShowRequested();
@@ -55,4 +60,5 @@ private:
     QSystemTrayIcon* icon = nullptr;
     QMenu* menu = nullptr;
     QTimer minute;
+    bool shown = false; // asked to show, whether or not the desktop has a tray
 };

@@ -442,7 +442,7 @@ void TMainWin::UpdateTray()
 
 void TMainWin::WarnTurnEnding()
 {
-    if (Settings->WarnIt && Tray && Tray->IsVisible()) Tray->Notify(UserName(CurEntry) + ": 1 minute left");
+    if (Settings->WarnIt && Tray) Tray->Notify(UserName(CurEntry) + ": 1 minute left");
 }
 
 int TMainWin::SelectedIndex() const

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
           libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer
           desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
+packages+=(dbus-daemon) # dbus-run-session, for the private session bus of the notification tests
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

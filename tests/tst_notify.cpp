@@ -1,0 +1,230 @@
+#include "FakeNotifications.h"
+#include "TestSupport.h"
+#include "app/ShowIt.h"
+#include "app/TrayStatus.h"
+#include "app/main.h"
+#include "platform/DesktopNotification.h"
+#include "store/Common.h"
+#include "store/SchedFile.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs on a private session bus (tests/dbus/with-session-bus.sh) with a stand-in
+// for the desktop's notification service; one case runs without any bus.
+class TestNotify : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    std::unique_ptr<FakeNotifications> service;
+
+    void StartService(FakeNotifications::Answer answer)
+    {
+        service = std::make_unique<FakeNotifications>();
+        service->answer = answer;
+        QVERIFY(service->Register("service"));
+    }
+    void StopService()
+    {
+        if (!service) return;
+        QDBusConnection bus("service");
+        bus.unregisterService("org.freedesktop.Notifications");
+        bus.unregisterObject("/org/freedesktop/Notifications");
+        QDBusConnection::disconnectFromBus("service");
+        service.reset();
+    }
+
+    // Every call sent so far on the session bus has reached the service: the bus keeps their order.
+    bool Synced()
+    {
+        const QDBusMessage ping = QDBusMessage::createMethodCall(
+            "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "GetCapabilities");
+        QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(ping));
+        QSignalSpy done(&watcher, &QDBusPendingCallWatcher::finished);
+        return done.wait() && !watcher.isError();
+    }
+
+    QStringList Received() const
+    {
+        QStringList texts;
+        for (const auto& c : service->calls) texts << c.summary + "|" + c.body;
+        return texts;
+    }
+
+    static bool ReloadBus()
+    {
+        return QDBusConnection::sessionBus().interface()->call("ReloadConfig").type() == QDBusMessage::ReplyMessage;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setApplicationName("Rotapass 97");
+        QGuiApplication::setDesktopFileName("com.example.Rotapass97");
+    }
+    void cleanup()
+    {
+        StopService();
+    }
+
+    // Sending never waits; the service's answer alone decides whether the notice was given.
+    void answerDecides_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("bus");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("service answers") << true << int(FakeNotifications::Id) << true << true;
+        QTest::newRow("no service") << false << 0 << true << false;
+        QTest::newRow("service refuses") << true << int(FakeNotifications::Error) << true << false;
+        QTest::newRow("service never answers") << true << int(FakeNotifications::Never) << true << false;
+        QTest::newRow("no bus") << false << 0 << false << false;
+    }
+    void answerDecides()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, answer);
+        QFETCH(bool, bus);
+        QFETCH(bool, shown);
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "runs under tests/dbus/with-session-bus.sh");
+        if (running) StartService(FakeNotifications::Answer(answer));
+        DesktopNotification notice(bus ? QDBusConnection::sessionBus()
+                                       : QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "nowhere"),
+                                   nullptr);
+        notice.ReplyTimeoutMs = 300;
+        QSignalSpy shownSpy(&notice, &DesktopNotification::Shown);
+        QSignalSpy unanswered(&notice, &DesktopNotification::Unanswered);
+        notice.Send("Anna: 1 minute left", "Turn 1 of 2, round 1");
+        QVERIFY(shownSpy.isEmpty() && unanswered.isEmpty()); // the answer comes later
+        QTRY_VERIFY(!shownSpy.isEmpty() || !unanswered.isEmpty());
+        QCOMPARE(shownSpy.size(), int(shown));
+        if (!shown)
+            QCOMPARE(unanswered.takeFirst(), QVariantList({"Anna: 1 minute left", "Turn 1 of 2, round 1"}));
+        if (running) {
+            QCOMPARE(service->calls.size(), 1);
+            const FakeNotifications::Call& c = service->calls[0];
+            QCOMPARE(c.app, "Rotapass 97");
+            QCOMPARE(c.replaces, 0u);
+            QCOMPARE(c.icon, "com.example.Rotapass97");
+            QCOMPARE(c.summary, "Anna: 1 minute left");
+            QCOMPARE(c.body, "Turn 1 of 2, round 1");
+            QVERIFY(c.actions.isEmpty());
+            QCOMPARE(c.hints.value("desktop-entry"), "com.example.Rotapass97");
+            QCOMPARE(c.timeout, -1);
+        }
+        if (!bus) QDBusConnection::disconnectFromBus("nowhere");
+    }
+
+    // A service that is not running but that the bus can start (as most desktops ship theirs) is used.
+    void serviceStartedOnDemand()
+    {
+        const QString services = qEnvironmentVariable("ROTAPASS_TEST_SERVICES");
+        QVERIFY2(!services.isEmpty(), "runs under tests/dbus/with-session-bus.sh");
+        QTemporaryDir dir;
+        const QString record = dir.filePath("record");
+        QFile file(services + "/org.freedesktop.Notifications.service");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=\"%1\" \"%2\"\n")
+                       .arg(NOTIFY_SERVER_EXE, record)
+                       .toUtf8());
+        file.close();
+        const auto remove = qScopeGuard([&] {
+            file.remove();
+            ReloadBus();
+        });
+        QVERIFY(ReloadBus());
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        QVERIFY(!bus->isServiceRegistered("org.freedesktop.Notifications"));
+
+        DesktopNotification notice;
+        QSignalSpy shown(&notice, &DesktopNotification::Shown);
+        QSignalSpy unanswered(&notice, &DesktopNotification::Unanswered);
+        notice.Send("Anna: 1 minute left", "Turn 1 of 2, round 1");
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() || !unanswered.isEmpty(), 10000);
+        QCOMPARE(shown.size(), 1);
+        QFile got(record);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(got.readAll(), "Anna: 1 minute left|Turn 1 of 2, round 1\n");
+        QTRY_VERIFY(!bus->isServiceRegistered("org.freedesktop.Notifications")); // it has ended
+    }
+
+    // The warning a minute before the end reaches the service in minimising mode, also where the
+    // desktop has no tray (as here); in hidden mode, or when switched off, there is none.
+    void warningBeforeTurnEnds_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("warn");
+        QTest::addColumn<QStringList>("received");
+        QTest::newRow("minimising") << false << true << QStringList{"Anna: 1 minute left|Turn 1 of 2, round 1 of 1"};
+        QTest::newRow("hidden") << true << true << QStringList();
+        QTest::newRow("switched off") << false << false << QStringList();
+    }
+    void warningBeforeTurnEnds()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(bool, warn);
+        QFETCH(QStringList, received);
+        StartService(FakeNotifications::Id);
+        QTemporaryDir data;
+        QTimer answer; // answers every notice at once
+        connect(&answer, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* n = qobject_cast<TShowChange*>(w); n && n->isVisible()) n->ui.OkButton->click();
+        });
+        answer.start(10);
+        {
+            TMainWin win;
+            AppDir = data.path();
+            win.FirstActivate = false;
+            win.show();
+            Settings->UseSound = false;
+            Settings->HideIt = hidden;
+            Settings->WarnIt = warn;
+            TSchedRec rec{};
+            rec.SchedName.Assign("Evening");
+            rec.RepeatCount = 1;
+            rec.EntryCount = 2;
+            rec.Entries[0].UserName.Assign("Anna");
+            rec.Entries[0].TurnMinutes = 3;
+            rec.Entries[1].UserName.Assign("Ben");
+            rec.Entries[1].TurnMinutes = 3;
+            SchedFile::SaveList(nullptr, rec, -1);
+            win.LoadList();
+            win.ui.MyList->setCurrentRow(0);
+            win.ActSchedClick();
+            QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+            while (win.TickCount < TMainWin::WarningTick(3)) win.MyTimerTimer();
+            QVERIFY(Synced());
+            QCOMPARE(Received(), received);
+            win.close();
+        }
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // With neither a session bus nor a tray the warning is nothing, and nothing waits for it.
+    // tst_notify_nobus runs this with the session bus pointing nowhere.
+    void withoutBusOrTray()
+    {
+        if (QDBusConnection::sessionBus().isConnected()) QSKIP("needs the session bus pointing nowhere (tst_notify_nobus)");
+        TrayStatus tray([] {
+            TurnStatus s;
+            s.User = "Anna";
+            s.Turn = 1, s.Turns = 2, s.Round = 1;
+            return s;
+        });
+        tray.SetVisible(true);
+        QVERIFY(!tray.IsVisible());
+        QSignalSpy unanswered(tray.Notices, &DesktopNotification::Unanswered);
+        tray.Notify("Anna: 1 minute left");
+        QVERIFY(unanswered.isEmpty()); // returned before any answer
+        QVERIFY(unanswered.wait());
+        QCOMPARE(unanswered.takeFirst(), QVariantList({"Anna: 1 minute left", "Turn 1 of 2, round 1"}));
+    }
+};
+
+QTEST_MAIN(TestNotify)
+#include "tst_notify.moc"
