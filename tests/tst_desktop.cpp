@@ -30,7 +30,7 @@ class TestDesktop : public QObject {
     static bool Managed(QWidget* w)
     {
         // A tiling window manager may tell no frame at all.
-        return QTest::qWaitFor([&] { return Viewable(Id(w)) && (!Extents(Id(w)).isNull() || Tiling()); }, 5000);
+        return QTest::qWaitFor([&] { return !OffScreen(Id(w)) && (!Extents(Id(w)).isNull() || Tiling()); }, 5000);
     }
 
     static void XdoTool(const QStringList& args)
@@ -66,6 +66,12 @@ class TestDesktop : public QObject {
     {
         const int t = qCeil(tolerance * QGuiApplication::primaryScreen()->devicePixelRatio());
         return qAbs(a.x() - b.x()) <= t && qAbs(a.y() - b.y()) <= t;
+    }
+
+    // Unmapped, or iconic: a compositing window manager keeps an iconic window mapped but does not show it.
+    static bool OffScreen(uint32_t window)
+    {
+        return !Viewable(window) || X11::Iconic(window);
     }
 
     // Tiling window managers place every window themselves and have no iconic state.
@@ -121,11 +127,15 @@ class TestDesktop : public QObject {
     {
         RunModal(dialog, [&] {
             QVERIFY(Managed(&dialog));
-            const QRect outer = OuterRect(Id(&dialog));
-            QCOMPARE(outer.size(), (dialog.size() * dialog.devicePixelRatioF()).grownBy(Extents(Id(&dialog))));
-            if (Tiling()) return;
-            Settle([&] { return Near(OuterRect(Id(&dialog)).topLeft(), expected(outer.size()), 2); });
-            QVERIFY2(Near(OuterRect(Id(&dialog)).topLeft(), expected(outer.size()), 2), qPrintable(Describe(Id(&dialog))));
+            const uint32_t id = Id(&dialog);
+            // Where a window manager tells the frame only once drawn, the window is corrected then.
+            const auto placed = [&] {
+                const QRect outer = OuterRect(id);
+                return outer.size() == (dialog.size() * dialog.devicePixelRatioF()).grownBy(Extents(id))
+                    && (Tiling() || Near(outer.topLeft(), expected(outer.size()), 2));
+            };
+            Settle(placed);
+            QVERIFY2(placed(), qPrintable(Describe(id)));
         });
     }
 
@@ -238,7 +248,7 @@ private slots:
                 if (!QTest::qWaitFor(minimisedSeen, 2000)) qInfo("minimising not seen, asking again");
             }
             QVERIFY(minimisedSeen() || !offered);
-            QTRY_VERIFY(Viewable(id) && !notice.isMinimized());
+            QTRY_VERIFY(!OffScreen(id) && !notice.isMinimized());
 
             // The window manager's close within the grace period is ignored, afterwards it acts as Ok.
             notice.Exposure->SetExposedMsAgo(0);
@@ -315,7 +325,7 @@ private slots:
         const QPoint before = OuterRect(id).topLeft();
         for (int i = 0; i < 3; ++i) {
             win->PutAway();
-            QTRY_VERIFY_WITH_TIMEOUT(!Viewable(id), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(OffScreen(id), 3000);
             win->BringBack();
             QVERIFY(Managed(win.get()));
             Settle([&] { return Near(OuterRect(id).topLeft(), before, 1); });
@@ -350,12 +360,17 @@ private slots:
             const int top = WorkArea().y();
             return QPoint(p.x(), p.y() - top > 10 * ratio ? p.y() - qRound(10 * ratio) : top);
         });
+        if (Tiling()) QSKIP("the window manager frames the window without telling");
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
             // Whole logical pixels cannot always give an odd frame on a doubled screen its exact share.
-            const QSize outer = OuterRect(Id(&products)).size(), want = QSize(640, 472) * ratio;
-            QVERIFY2(qAbs(outer.width() - want.width()) < ratio && qAbs(outer.height() - want.height()) < ratio,
-                     qPrintable(Describe(Id(&products))));
+            const QSize want = QSize(640, 472) * ratio;
+            const auto sized = [&] {
+                const QSize outer = OuterRect(Id(&products)).size();
+                return qAbs(outer.width() - want.width()) < ratio && qAbs(outer.height() - want.height()) < ratio;
+            };
+            Settle(sized);
+            QVERIFY2(sized(), qPrintable(Describe(Id(&products))));
             QCOMPARE(products.width() - products.ui.Panel1->geometry().right() - 1, 3);
             QCOMPARE(products.height() - products.ui.Panel3->geometry().bottom() - 1, 4);
         });
@@ -424,7 +439,7 @@ private slots:
         balloon->close(); // it may cover the icon
         QTRY_VERIFY(!Viewable(balloonId));
         QVERIFY(win->isMinimized());
-        QTRY_VERIFY(!Viewable(Id(win.get()))); // the window manager has done it too
+        QTRY_VERIFY(OffScreen(Id(win.get()))); // the window manager has done it too
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
         const QPoint at = Device(icon->geometry().center());
