@@ -50,6 +50,9 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
     ConnectGuarded(ui.MyList, &QListWidget::itemSelectionChanged, this, &TMainWin::MyListClick);
     ConnectGuarded(&MyTimer, &QTimer::timeout, this, &TMainWin::MyTimerTimer);
+    MinimiseCheck.setSingleShot(true);
+    MinimiseCheck.setInterval(1000);
+    ConnectGuarded(&MinimiseCheck, &QTimer::timeout, this, &TMainWin::HideIfNotMinimised);
 
     Guarded(this, [this] { FormCreate(); });
 }
@@ -477,8 +480,7 @@ void TMainWin::PutAway()
         hide();
     } else {
         showMinimized();
-        Minimising = true;
-        HideIfNotMinimised();
+        MinimiseCheck.start();
     }
     UpdateTray();
 }
@@ -486,14 +488,10 @@ void TMainWin::PutAway()
 // Tiling window managers have no iconic state: the window would stay on screen between notices.
 void TMainWin::HideIfNotMinimised()
 {
-    if (!X11::Available()) return;
-    QTimer::singleShot(1000, this, [this] {
-        Guarded(this, [this] {
-            if (Closed || !Minimising || !isVisible() || X11::Iconic(uint32_t(winId()))) return;
-            HiddenAt = FramePos(this);
-            hide();
-        });
-    });
+    if (Closed || !isVisible() || !X11::Available() || X11::Iconic(uint32_t(winId()))) return;
+    HiddenAt = FramePos(this);
+    hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized); // shown again, it comes back as it was
 }
 
 // A window left hidden by hidden mode comes back even when the mode was
@@ -501,7 +499,7 @@ void TMainWin::HideIfNotMinimised()
 void TMainWin::BringBack()
 {
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->MayMinimize = false;
-    Minimising = false;
+    MinimiseCheck.stop();
     UpdateTray();
     if (Settings->HideIt || isHidden()) {
         show();

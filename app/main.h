@@ -75,7 +75,7 @@ public:
     TurnClock Turn;
     TrayStatus* Tray = nullptr;
     std::optional<QPoint> HiddenAt; // where the frame was when hidden mode hid the window
-    bool Minimising = false;        // put away in minimising mode, until brought back
+    QTimer MinimiseCheck;           // after minimising: did it take?
 
 signals:
     // The window has closed: the program ends with it, whatever is open or hidden.
