@@ -51,7 +51,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(ui.MyList, &QListWidget::itemSelectionChanged, this, &TMainWin::MyListClick);
     ConnectGuarded(&MyTimer, &QTimer::timeout, this, &TMainWin::MyTimerTimer);
     MinimiseCheck.setSingleShot(true);
-    MinimiseCheck.setInterval(1000);
+    MinimiseCheck.setInterval(3000);
     ConnectGuarded(&MinimiseCheck, &QTimer::timeout, this, &TMainWin::HideIfNotMinimised);
 
     Guarded(this, [this] { FormCreate(); });
@@ -478,6 +478,8 @@ void TMainWin::PutAway()
     if (Settings->HideIt) {
         HiddenAt = FramePos(this);
         hide();
+    } else if (X11::Available() && !X11::Property32(uint32_t(winId()), "_NET_WM_ALLOWED_ACTIONS").contains(X11::Atom("_NET_WM_ACTION_MINIMIZE"))) {
+        HideIfNotMinimised(); // the window manager offers no minimising (tiling ones)
     } else {
         showMinimized();
         MinimiseCheck.start();
@@ -485,7 +487,8 @@ void TMainWin::PutAway()
     UpdateTray();
 }
 
-// Tiling window managers have no iconic state: the window would stay on screen between notices.
+// Tiling window managers have no iconic state, and some others let a request to minimise go:
+// the window would stay on screen between notices.
 void TMainWin::HideIfNotMinimised()
 {
     if (Closed || !isVisible() || !X11::Available() || X11::Iconic(uint32_t(winId()))) return;
@@ -504,9 +507,7 @@ void TMainWin::BringBack()
     if (Settings->HideIt || isHidden()) {
         show();
         // Some window managers put a window shown again elsewhere (a title bar higher each time).
-        if (HiddenAt) WhenFramed(this, [this, at = *HiddenAt] {
-            if (FramePos(this) != at) MoveFrameTo(this, at);
-        });
+        if (HiddenAt) HoldFrameAt(this, *HiddenAt);
         HiddenAt.reset();
     }
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

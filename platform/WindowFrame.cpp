@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -104,6 +105,26 @@ void MoveFrameTo(QWidget* window, QPoint p)
     const QMargins m = WindowFrame(window);
     const QPoint qtOffset = window->geometry().topLeft() - window->pos();
     window->move(p + QPoint(m.left(), m.top()) - qtOffset);
+}
+
+void HoldFrameAt(QWidget* window, QPoint p)
+{
+    auto* poll = new QTimer(window);
+    poll->setInterval(50);
+    const QDeadlineTimer deadline(1500);
+    auto corrections = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, deadline, p, corrections] {
+        const bool mapped = window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+        if (mapped && FramePos(window) != p && *corrections < 3) {
+            ++*corrections;
+            MoveFrameTo(window, p);
+        }
+        if (deadline.hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
 }
 
 void WhenFramed(QWidget* window, std::function<void()> done)

@@ -25,6 +25,10 @@ QPoint FramePos(QWidget* window);
 // Puts the window's outer top-left corner, title bar included, at p.
 void MoveFrameTo(QWidget* window, QPoint p);
 
+// For a moment after the window is shown, puts its frame back at p whenever the
+// window manager puts it elsewhere; a few times at most.
+void HoldFrameAt(QWidget* window, QPoint p);
+
 // Calls done once the window is on screen and its real frame is known (or
 // after a few seconds, when the window manager never tells), from the event
 // loop; never blocks. Ends with the window.

@@ -438,7 +438,7 @@ private slots:
         const uint32_t balloonId = Id(balloon);
         balloon->close(); // it may cover the icon
         QTRY_VERIFY(!Viewable(balloonId));
-        QVERIFY(win->isMinimized());
+        QVERIFY(win->isMinimized() || Tiling());
         QTRY_VERIFY(OffScreen(Id(win.get()))); // the window manager has done it too
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
