@@ -1,6 +1,9 @@
-// The sound of a turn's end: ordinary and hostile wave files played through a private sound
-// server (each in a child, sound_probe), a server that is missing or never answers.
+// The sound of a turn's end: ordinary and hostile wave files decoded (no server needed) and
+// played through a private sound server (each in a child, sound_probe), and a server that is
+// missing or never answers.
+#include "MuteSoundServer.h"
 #include "WaveFixture.h"
+#include "platform/WaveReader.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -8,14 +11,16 @@
 #include <QTest>
 #include <QThread>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 
-enum class Server { Private, Missing, Silent };
+enum class Server { Private, Missing, Mute };
 enum class Expect { Plays, Chime, NoWait };
 Q_DECLARE_METATYPE(Server)
 Q_DECLARE_METATYPE(Expect)
+Q_DECLARE_METATYPE(WaveReader::Samples)
 
 namespace {
 constexpr int kChimeMs = 650;
@@ -35,14 +40,14 @@ class TestSound : public QObject {
     Q_OBJECT
     QTemporaryDir home;
     QProcess daemon;
-    int silentSocket = -1;
+    std::unique_ptr<MuteSoundServer> mute;
 
     QString ServerAddress(Server server) const
     {
         switch (server) {
         case Server::Private: return "unix:" + home.path() + "/pulse.sock";
         case Server::Missing: return "unix:" + home.path() + "/nothing-here";
-        case Server::Silent: return "unix:" + home.path() + "/silent.sock";
+        case Server::Mute: return "unix:" + home.path() + "/mute.sock";
         }
         return {};
     }
@@ -77,15 +82,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(home.path() + "/run"));
-        // Accepts connections and never answers.
-        silentSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = ServerAddress(Server::Silent).mid(5).toLocal8Bit();
-        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-        memcpy(address.sun_path, path.constData(), path.size());
-        QVERIFY(bind(silentSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
-        QVERIFY(listen(silentSocket, 8) == 0);
+        mute = std::make_unique<MuteSoundServer>(QFile::encodeName(ServerAddress(Server::Mute).mid(5)));
+        QVERIFY(mute->Listening());
 
         const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
         if (pulseaudio.isEmpty()) return;
@@ -93,10 +91,15 @@ private slots:
         env.insert("HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
+        env.remove("DISPLAY");
         daemon.setProcessEnvironment(env);
-        daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        daemon.setStandardOutputFile(home.path() + "/pulse.log");
+        daemon.setStandardErrorFile(home.path() + "/pulse.log", QIODevice::Append);
+        // The daemon ends with the test, however the test ends.
+        daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // norewinds: a null sink that rewinds keeps a fixed 2 s of latency, which real devices do not.
         daemon.start(pulseaudio, {"--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n", "--disallow-exit",
-                                  "--load=module-null-sink sink_name=tests rate=48000",
+                                  "--load=module-null-sink sink_name=tests rate=48000 norewinds=1",
                                   "--load=module-native-protocol-unix socket=" + ServerAddress(Server::Private).mid(5)
                                       + " auth-anonymous=1"});
         QVERIFY(daemon.waitForStarted());
@@ -108,7 +111,121 @@ private slots:
             daemon.terminate();
             if (!daemon.waitForFinished(5000)) daemon.kill(), daemon.waitForFinished();
         }
-        if (silentSocket >= 0) close(silentSocket);
+    }
+
+    void decode_data()
+    {
+        using S = WaveReader::Samples;
+        QTest::addColumn<QByteArray>("wave");
+        QTest::addColumn<QString>("refusal");  // what the reason says; empty when the file is read
+        QTest::addColumn<S>("kind");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<qint64>("frames");  // read to the end; -1: refused
+        QTest::addColumn<double>("peak");  // the loudest sample, as a part of full scale
+        const auto plays = [](const char* name, const QByteArray& wave, S kind, int channels, qint64 frames, double peak) {
+            QTest::newRow(name) << wave << QString() << kind << channels << frames << peak;
+        };
+        const auto refused = [](const char* name, const QByteArray& wave, const char* reason) {
+            QTest::newRow(name) << wave << QString(reason) << S::Int16 << 0 << qint64(-1) << 0.0;
+        };
+        plays("8-bit", MakeWave(Spec(8000, 8, 800)), S::Int16, 1, 800, 0.5);
+        plays("16-bit", MakeWave(Spec(44100, 16, 4410)), S::Int16, 1, 4410, 0.5);
+        // Half scale of a 24-bit sample in the top bits of an int; in the low bits it would be 1/256 of that.
+        plays("24-bit", MakeWave(Spec(48000, 24, 4800)), S::Int32, 1, 4800, 0.5);
+        plays("32-bit", MakeWave(Spec(48000, 32, 4800)), S::Int32, 1, 4800, 0.5);
+        plays("float", MakeWave(Spec(96000, 32, 9600, 3)), S::Float32, 1, 9600, 0.5);
+        WaveSpec extensible = Spec(192000, 24, 19200, 0xFFFE);
+        extensible.channels = 2;
+        plays("extensible, 24-bit stereo at 192 kHz", MakeWave(extensible), S::Int32, 2, 19200, 0.5);
+        extensible.bits = 32;
+        extensible.floatInside = true;
+        extensible.channels = 6;
+        plays("extensible, float 5.1", MakeWave(extensible), S::Float32, 6, 19200, 0.5);
+        WaveSpec odd = Spec(8000, 32, 4, 3);
+        QByteArray wild = WaveHeader(odd, 16);
+        for (const float f : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 2.0f, -3.0f})
+            AppendLE(wild, std::bit_cast<quint32>(f), 4);
+        plays("float beyond full scale, NaN, infinity", wild, S::Float32, 1, 4, 1.0);
+        WaveSpec cut = Spec(44100, 16, 44100);
+        cut.keep = 44 + 2 * 11025;
+        plays("cut short after 250 ms of 1 s", MakeWave(cut), S::Int16, 1, 11025, 0.5);
+        refused("1 Hz", MakeWave(Spec(1, 16, 10)), "sample rate of 1 Hz");
+        refused("10 Hz", MakeWave(Spec(10, 16, 10)), "sample rate of 10 Hz");
+        refused("7999 Hz", MakeWave(Spec(7999, 16, 800)), "sample rate of 7999 Hz");
+        refused("192001 Hz", MakeWave(Spec(192001, 16, 800)), "sample rate of 192001 Hz");
+        WaveSpec hugeFmt = Spec(44100, 16, 4410);
+        hugeFmt.fmtSize = 0x7FFFFFF0;
+        refused("fmt chunk claims 2 GiB", MakeWave(hugeFmt), "");
+        cut.keep = 30;
+        refused("cut short inside the header", MakeWave(cut), "");
+        refused("empty", QByteArray(), "");
+        refused("no sound in it", MakeWave(Spec(44100, 16, 0)), "no sound");
+        WaveSpec channels = Spec(8000, 16, 10);
+        channels.channels = 33;
+        refused("33 channels", MakeWave(channels), "");
+    }
+    // The same from memory (as the fuzz target reads) and from a file (as the sound module does).
+    void decode()
+    {
+        using S = WaveReader::Samples;
+        QFETCH(QByteArray, wave);
+        QFETCH(QString, refusal);
+        QFETCH(S, kind);
+        QFETCH(int, channels);
+        QFETCH(qint64, frames);
+        QFETCH(double, peak);
+        QTemporaryDir dir;
+        QFile file(dir.path() + "/TIMEUP.WAV");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size());
+        file.close();
+        for (const bool fromMemory : {true, false}) {
+            WaveReader reader;
+            const bool opened = fromMemory ? reader.OpenMemory(wave.constData(), size_t(wave.size()))
+                                           : reader.Open(QFile::encodeName(file.fileName()).constData());
+            QVERIFY2(opened == (frames >= 0), reader.Why().c_str());
+            if (!opened) {
+                QVERIFY2(!reader.Why().empty() && reader.Why().find('\n') == std::string::npos, reader.Why().c_str());
+                QVERIFY2(QString::fromStdString(reader.Why()).startsWith(refusal), reader.Why().c_str());
+                QVERIFY(!reader.Read(nullptr, 0) && reader.DurationMs() == -1);
+                continue;
+            }
+            QCOMPARE(reader.Kind(), kind);
+            QCOMPARE(reader.Channels(), channels);
+            std::vector<unsigned char> buffer(1000 * reader.FrameBytes());
+            qint64 total = 0;
+            double loudest = 0;
+            while (const size_t n = reader.Read(buffer.data(), 1000)) {
+                QVERIFY(n <= 1000);
+                total += qint64(n);
+                for (size_t i = 0; i < n * size_t(channels); ++i) {
+                    const double v = kind == S::Int16 ? reinterpret_cast<const qint16*>(buffer.data())[i] / 32768.0
+                        : kind == S::Int32           ? reinterpret_cast<const qint32*>(buffer.data())[i] / 2147483648.0
+                                                     : reinterpret_cast<const float*>(buffer.data())[i];
+                    QVERIFY2(std::isfinite(v) && std::abs(v) <= 1.0, qPrintable(QString::number(v)));
+                    loudest = std::max(loudest, std::abs(v));
+                }
+            }
+            QCOMPARE(total, frames);
+            QVERIFY2(std::abs(loudest - peak) < 0.01, qPrintable(QString::number(loudest)));
+        }
+    }
+
+    // Neither a FIFO (opening it would wait for a writer) nor a folder is read.
+    void notAFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("folder") << false;
+    }
+    void notAFile()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path() + "/TIMEUP.WAV");
+        QVERIFY(fifo ? mkfifo(path.constData(), 0600) == 0 : QDir().mkdir(dir.path() + "/TIMEUP.WAV"));
+        WaveReader reader;
+        QVERIFY(!reader.Open(path.constData()));
+        QCOMPARE(reader.Why(), std::string("not a file"));
     }
 
     void play_data()
@@ -153,7 +270,7 @@ private slots:
                                              << Expect::Plays << 10'000;
         row("no sound server", MakeWave(Spec(8000, 8, 24000)), Server::Missing, Expect::NoWait, 3000);
         // 10 s of sound, on a server that takes the connection and never says a word.
-        row("sound server that never answers", MakeWave(Spec(8000, 8, 80000)), Server::Silent, Expect::NoWait, 10'000);
+        row("sound server that never answers", MakeWave(Spec(8000, 8, 80000)), Server::Mute, Expect::NoWait, 10'000);
     }
     void play()
     {
