@@ -1,43 +1,60 @@
 #include "platform/Sound.h"
 
 #include "platform/ProgramFiles.h"
+#include "platform/SoundModule.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
-#include <QtEndian>
+#include <cstdio>
 
-qint64 WaveDurationMs(const QString& path)
+namespace {
+struct SoundModule {
+    RotapassPlayWaveFn play = nullptr;
+    RotapassWaveMsFn waveMs = nullptr;
+};
+
+const SoundModule& Module()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray head = file.read(12);
-    if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8) != "WAVE") return -1;
-    quint32 byteRate = 0;
-    for (;;) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() != 8) return -1;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = file.read(size + (size & 1));
-            if (fmt.size() < 12) return -1;
-            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-        } else if (chunk.startsWith("data")) {
-            return byteRate ? qint64(size) * 1000 / byteRate : -1;
-        } else if (!file.seek(file.pos() + size + (size & 1))) {
-            return -1;
-        }
+    static const SoundModule module = [] {
+        // Never unloaded: a player given up on may still be running in it.
+        QLibrary library(FindProgramModule("librotapass_sound.so"));
+        return SoundModule{reinterpret_cast<RotapassPlayWaveFn>(library.resolve("RotapassPlayWave")),
+                           reinterpret_cast<RotapassWaveMsFn>(library.resolve("RotapassWaveMs"))};
+    }();
+    return module;
+}
+
+// One line, whatever the text holds.
+QByteArray OneLine(QByteArray text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return text;
+}
+}
+
+void PlaySoundSync(const QString& path) noexcept
+{
+    try {
+        const SoundModule& module = Module();
+        if (!module.play) return;
+        char why[256] = "";
+        if (module.play(QFile::encodeName(path).constData(), why, sizeof why) != kSoundRefused) return;
+        const QString chime = FindProgramFile("chime.wav");
+        const bool chimeInstead = !chime.isEmpty() && QFileInfo(chime) != QFileInfo(path);
+        QByteArray reason = OneLine(why);
+        while (reason.endsWith('.') || reason.endsWith(' ')) reason.chop(1);
+        std::fprintf(stderr, "rotapass: %s: %s%s\n", OneLine(QFile::encodeName(path)).constData(), reason.constData(),
+                     chimeInstead ? "; the chime plays instead" : "");
+        if (chimeInstead) module.play(QFile::encodeName(chime).constData(), why, sizeof why);
+    } catch (...) {
+        // A sound that cannot be played is no sound.
     }
 }
 
-void PlaySoundSync(const QString& path)
+qint64 WaveDurationMs(const QString& path)
 {
-    const qint64 duration = WaveDurationMs(path);
-    if (duration < 0) return;
-    using PlayWave = void (*)(const char*, qint64);
-    static PlayWave play = [] {
-        QLibrary library(FindProgramModule("librotapass_sound.so"));
-        return reinterpret_cast<PlayWave>(library.resolve("RotapassPlayWave"));
-    }();
-    // However slow the device, the wait ends: at twice the sound's length and two seconds more.
-    if (play) play(path.toUtf8().constData(), 2 * duration + 2000);
+    const SoundModule& module = Module();
+    return module.waveMs ? module.waveMs(QFile::encodeName(path).constData(), nullptr, 0) : -1;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
 
-// Plays a wave file and returns when it has finished. Plays nothing, and
-// says nothing, when the file cannot be played or there is no audio device.
-void PlaySoundSync(const QString& path);
+// Plays a wave file and returns when it has been heard, after at most 10 s of sound. Returns at
+// once when there is no sound server, and within a few seconds when the server does not answer.
+// A file the sound library rejects, or one with a sample rate outside 8 to 192 kHz, is named
+// with the reason in one line on stderr, and the chime that comes with the program plays instead.
+void PlaySoundSync(const QString& path) noexcept;
 
-// The playing time of a RIFF wave file in milliseconds, or -1 if it is none.
+// The playing time of a wave file in milliseconds, or -1 if it would not be played.
 qint64 WaveDurationMs(const QString& path);

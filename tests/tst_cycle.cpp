@@ -1,3 +1,4 @@
+#include "MuteSoundServer.h"
 #include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
@@ -525,18 +526,31 @@ private slots:
     void soundOnWithoutAudio_data()
     {
         QTest::addColumn<bool>("withFile");
-        QTest::newRow("file missing") << false;
-        QTest::newRow("file present") << true;
+        QTest::addColumn<bool>("muteServer");
+        QTest::newRow("no TIMEUP.WAV: the chime, no sound server") << false << false;
+        QTest::newRow("TIMEUP.WAV, no sound server") << true << false;
+        QTest::newRow("TIMEUP.WAV, a sound server that never answers") << true << true;
     }
-    // Nothing can be heard, so the notice does not wait for a three-second sound.
+    // Nothing can be heard, so the notice does not wait for a ten-second sound: at once without a
+    // server, and after a bounded wait when the server takes the connection and says nothing.
     void soundOnWithoutAudio()
     {
         QFETCH(bool, withFile);
-        qputenv("PULSE_SERVER", "unix:/nonexistent");
+        QFETCH(bool, muteServer);
+        const QByteArray oldServer = qgetenv("PULSE_SERVER");
+        const bool hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] {
+            if (hadServer) qputenv("PULSE_SERVER", oldServer);
+            else qunsetenv("PULSE_SERVER");
+        });
+        const QString socket = data->path() + (muteServer ? "/mute.sock" : "/no-server-here");
+        MuteSoundServer mute(muteServer ? QFile::encodeName(socket) : QByteArray());
+        QCOMPARE(mute.Listening(), muteServer);
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
         if (withFile) {
             QFile wave(AppDir + "/TIMEUP.WAV");
             QVERIFY(wave.open(QIODevice::WriteOnly));
-            const QByteArray silence(3 * 8000, char(0x80)); // 3 s, 8 kHz, 8-bit mono
+            const QByteArray silence(10 * 8000, char(0x80)); // 10 s, 8 kHz, 8-bit mono
             QDataStream out(&wave);
             out.setByteOrder(QDataStream::LittleEndian);
             out.writeRawData("RIFF", 4);
@@ -547,14 +561,14 @@ private slots:
             out << quint32(silence.size());
             out.writeRawData(silence.constData(), int(silence.size()));
         }
-        QCOMPARE(WaveDurationMs(AppDir + "/TIMEUP.WAV"), withFile ? 3000 : -1);
+        QCOMPARE(WaveDurationMs(AppDir + "/TIMEUP.WAV"), withFile ? 10000 : -1);
         MsgBoxTesting::AnswerWith(IDOK);
         Activate(Schedule({{"Anna", 1}}, 1));
         Settings->UseSound = true;
         QElapsedTimer t;
         t.start();
         QCOMPARE(TicksToNotice(10), 2);
-        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < (muteServer ? 3000 : 1000), qPrintable(QString::number(t.elapsed())));
         QVERIFY(MsgBoxTesting::Log().isEmpty());
     }
 

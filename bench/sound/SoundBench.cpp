@@ -6,10 +6,8 @@
 // start and end of the test waves were heard; gaps/gap_ms  holes of silence inside the sound;
 // after_end  the call returned this long after the last sample was heard; map_ms  clock mapping spread.
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <QtEndian>
 
 #include <pulse/pulseaudio.h>
 
@@ -32,22 +30,6 @@ qint64 NowNs()
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// The same bound as the program uses: twice the sound's length and two seconds more.
-qint64 WaveMs(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray all = f.readAll();
-    quint32 byteRate = 0;
-    for (qsizetype at = 12; at + 8 <= all.size();) {
-        const quint32 size = qFromLittleEndian<quint32>(all.constData() + at + 4);
-        if (all.mid(at, 4) == "fmt ") byteRate = qFromLittleEndian<quint32>(all.constData() + at + 16);
-        if (all.mid(at, 4) == "data") return byteRate ? qint64(size) * 1000 / byteRate : -1;
-        at += 8 + size + (size & 1);
-    }
-    return -1;
 }
 
 struct Mark {
@@ -181,13 +163,15 @@ int main(int argc, char** argv)
     if (record) QThread::msleep(1500);  // let the recorder's timing settle
     const qint64 loadStart = NowNs();
     void* lib = dlopen(module.toLocal8Bit().constData(), RTLD_NOW);
-    using PlayWave = void (*)(const char*, qint64);
+    using PlayWave = int (*)(const char* path, char* why, size_t whySize);
+    using WaveMs = int64_t (*)(const char* path, char* why, size_t whySize);
     auto play = lib ? reinterpret_cast<PlayWave>(dlsym(lib, "RotapassPlayWave")) : nullptr;
+    const auto waveMs = lib ? reinterpret_cast<WaveMs>(dlsym(lib, "RotapassWaveMs")) : nullptr;
     if (paplay) {
-        play = [](const char* path, qint64) { QProcess::execute("paplay", {QString::fromUtf8(path)}); };
+        play = [](const char* path, char*, size_t) { return QProcess::execute("paplay", {QString::fromUtf8(path)}); };
         module = "paplay";
     }
-    if (!play) {
+    if (!play || !waveMs) {
         std::fprintf(stderr, "cannot load %s: %s\n", qPrintable(module), dlerror());
         return 1;
     }
@@ -212,12 +196,13 @@ int main(int argc, char** argv)
     }
     std::vector<Trial> trials;
     for (const QString& w : waves) {
-        const qint64 ms = WaveMs(w);
+        const qint64 ms = waveMs(w.toUtf8().constData(), nullptr, 0);
         for (int r = 0; r < repeat; ++r) {
             QThread::msleep(gapMs);
             Trial t{w, ms, NowNs(), 0};
             if (stallMs > 0 && write(stallPipe[1], "s", 1) != 1) return 1;
-            play(w.toUtf8().constData(), 2 * ms + 2000);
+            char why[256];
+            play(w.toUtf8().constData(), why, sizeof why);
             t.t1 = NowNs();
             trials.push_back(t);
         }
