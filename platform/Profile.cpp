@@ -70,15 +70,18 @@ bool EditProfile(const QString& fileName, const std::function<std::string(std::s
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const QString& fileName)
 {
-    return EditProfile(fileName, [&](std::string_view text) { return SetProfileValue(text, section, key, value); });
+    return WritePrivateProfileSection(section, {{key, value}}, fileName);
 }
 
 bool WritePrivateProfileSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values,
                                 const QString& fileName)
 {
+    if (!IsProfileSection(section)) return false;
+    for (const auto& [key, value] : values)
+        if (!IsProfileKey(key) || !IsProfileValue(value)) return false;
     return EditProfile(fileName, [&](std::string_view text) {
         std::string result(text);
-        for (const auto& [key, value] : values) result = SetProfileValue(result, section, key, value);
+        for (const auto& [key, value] : values) SetProfileValue(result, section, key, value);
         return result;
     });
 }
