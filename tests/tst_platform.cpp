@@ -3,6 +3,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
 #include "platform/Instance.h"
+#include "platform/KeepOwnership.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "platform/Sound.h"
@@ -14,10 +15,14 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -158,6 +163,86 @@ private slots:
         } catch (const EInOutError& e) {
             QCOMPARE(e.ErrorCode, 101);
         }
+    }
+
+    // Data files open through this account's links only, and only as regular files.
+    void ownFileOpens_data()
+    {
+        QTest::addColumn<QString>("setup"); // what stands at the path
+        QTest::addColumn<int>("error");     // 0: opens
+        QTest::addColumn<QString>("reached"); // the file it comes to
+        QTest::newRow("file") << "file" << 0 << "file";
+        QTest::newRow("own link") << "link" << 0 << "sub/data";
+        QTest::newRow("own link to own link") << "link2" << 0 << "sub/data";
+        QTest::newRow("nothing") << "" << ENOENT << "file";
+        QTest::newRow("own link to nothing") << "dangling" << ENOENT << "sub/none";
+        QTest::newRow("folder") << "folder" << EISDIR << "file";
+        QTest::newRow("FIFO") << "fifo" << EACCES << "file";
+        QTest::newRow("another account's link") << "foreign" << EACCES << "file";
+    }
+    void ownFileOpens()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, error);
+        QFETCH(QString, reached);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/file";
+        const auto run = [](const QString& exe, const QStringList& args) { return QProcess::execute(exe, args) == 0; };
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QFile data(dir.path() + "/sub/data");
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("x");
+        data.close();
+        if (setup == "file") QVERIFY(QFile::copy(data.fileName(), path));
+        if (setup == "link") QVERIFY(QFile::link("sub/data", path));
+        if (setup == "link2") QVERIFY(QFile::link("data", dir.path() + "/sub/link") && QFile::link("sub/link", path));
+        if (setup == "dangling") QVERIFY(QFile::link("sub/none", path));
+        if (setup == "folder") QVERIFY(QDir(dir.path()).mkdir("file"));
+        if (setup == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (setup == "foreign") {
+            if (geteuid() != 0) QSKIP("needs root to make another account's link");
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+            QVERIFY(run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "ln", "-s", "sub/data", path}));
+        }
+        QString target;
+        errno = 0;
+        const int fd = OpenOwnFile(path, O_RDONLY, &target);
+        QCOMPARE(fd >= 0 ? 0 : errno, error);
+        if (fd >= 0) ::close(fd);
+        if (error != EACCES && error != EISDIR) QCOMPARE(target, dir.path() + "/" + reached);
+    }
+
+    // A save whose path has become a link since it was looked up writes nothing
+    // through that link; on a plain path its new file takes the old one's mode.
+    void replacementStaysBesideItsPath()
+    {
+        QTemporaryDir shared, elsewhere;
+        const QString path = shared.path() + "/file", linked = elsewhere.path() + "/file";
+        for (const QString& name : {linked, shared.path() + "/old"}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        QVERIFY(QFile::setPermissions(shared.path() + "/old", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QFile old(shared.path() + "/old");
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QVERIFY(QFile::link(linked, path));
+        {
+            QSaveFile save;
+            errno = 0;
+            QVERIFY(!OpenReplacement(save, path, old.handle()));
+            QCOMPARE(errno, EACCES);
+        }
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+        QFile kept(linked);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), "kept");
+
+        QVERIFY(QFile::remove(path));
+        QSaveFile save;
+        QVERIFY(OpenReplacement(save, path, old.handle()));
+        QVERIFY(save.write("new") == 3 && save.commit());
+        QCOMPARE(QFileInfo(path).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     }
 
     void namedMarker()
