@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -251,34 +252,47 @@ private slots:
         QVERIFY(!NamedMarker::Exists(name));
         {
             NamedMarker held;
-            QVERIFY(held.Create(name));
+            QCOMPARE(held.Create(name), NamedMarker::Result::Taken);
             QVERIFY(NamedMarker::Exists(name));
             NamedMarker second;
-            QVERIFY(!second.Create(name));
+            QCOMPARE(second.Create(name), NamedMarker::Result::Held);
             QVERIFY(NamedMarker::Exists(name));
         }
         QVERIFY(!NamedMarker::Exists(name));
     }
 
-    // The marker lives in a folder of this account's alone.
+    // The marker lives where no other account can reach it: the session folder
+    // when it is this account's alone, else the configuration folder when no
+    // other account can write there.
     void markerFolder()
     {
-        QCOMPARE(NamedMarker::SessionFolder(), session.path());
-        QTemporaryDir temp;
-        const QByteArray oldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-        QVERIFY(QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                          | QFile::ReadOther | QFile::ExeOther));
-        const QString own = temp.path() + "/runtime-" + QString::number(geteuid());
-        QCOMPARE(NamedMarker::SessionFolder(), own); // a session folder open to others is not used
-        QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
-        QCOMPARE(NamedMarker::SessionFolder(), QString()); // nor is a folder of ours that others can read
-        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::remove(session.path() + "/ROTAP321Z-test.lock");
+            oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const auto own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QCOMPARE(NamedMarker::Folders(), (QStringList{session.path(), config.path()}));
+        QVERIFY(QFile::setPermissions(session.path(), own | QFile::ReadOther | QFile::ExeOther));
+        QCOMPARE(NamedMarker::Folders(), QStringList{config.path()}); // a session folder open to others is not used
+        QVERIFY(QFile::setPermissions(config.path(), own | QFile::WriteGroup | QFile::ReadGroup | QFile::ExeGroup));
+        QCOMPARE(NamedMarker::Folders(), QStringList()); // nor a configuration folder others can write to
         NamedMarker marker;
-        QVERIFY(!marker.Create("ROTAP321Z-test"));
-        QVERIFY(QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        if (oldTemp.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", oldTemp);
+        QCOMPARE(marker.Create("ROTAP321Z-test"), NamedMarker::Result::NoPlace);
+        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
+
+        // A marker file that is not a plain file of this account's passes its folder over.
+        QVERIFY(QFile::setPermissions(session.path(), own));
+        QVERIFY(QFile::setPermissions(config.path(), own));
+        QCOMPARE(::mkfifo(QFile::encodeName(session.path() + "/ROTAP321Z-test.lock").constData(), 0600), 0);
+        QCOMPARE(marker.Create("ROTAP321Z-test"), NamedMarker::Result::Taken);
+        QVERIFY(QFileInfo(config.path() + "/ROTAP321Z-test.lock").isFile());
+        QVERIFY(NamedMarker::Exists("ROTAP321Z-test"));
+        marker.Close();
+        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
     }
 
     void messageBoxHasNoIcon()
