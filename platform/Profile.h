@@ -5,7 +5,8 @@
 #include <vector>
 
 // Profile (INI) files named without a directory live in the user's
-// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset.
+// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset. They are
+// read and replaced as KeepOwnership.h says: never through another account's link.
 QString ProfilePath(const QString& fileName);
 
 // The key's value, or defaultText when the file, section or key is missing;

@@ -541,6 +541,19 @@ private slots:
         if (geteuid() == 0) QVERIFY(QFile::exists(others)); // another account's save may still be under way
     }
 
+    // A save through this account's link leaves its copy beside the file the link names.
+    void leftoversBesideALinksFileAreRemoved()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path() + "/names", UserFile::Path()));
+        for (const QString& name : {elsewhere.path() + "/names", elsewhere.path() + "/names.dggdPa"}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        RemoveSaveLeftovers();
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"names"});
+    }
+
     void createFailsWithMessage()
     {
         QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT"));
