@@ -2,7 +2,6 @@
 
 #include "app/main.h"
 #include "platform/DisplayPlatform.h"
-#include "platform/Instance.h"
 #include "platform/MsgBox.h"
 #include "store/SaveLeftovers.h"
 
@@ -19,7 +18,7 @@ bool AlreadyRunning()
     return NamedMarker::Exists(kInstanceName);
 }
 
-bool CreateInstanceMap()
+NamedMarker::Result CreateInstanceMap()
 {
     return InstanceMap.Create(kInstanceName);
 }
@@ -35,11 +34,13 @@ int RunProgram(int& argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     ChooseDisplayPlatform();
     QApplication app(argc, argv);
-    if (AlreadyRunning()) {
+    // Taking the marker is the check: two copies started at once cannot both pass it.
+    const NamedMarker::Result marker = CreateInstanceMap();
+    if (marker == NamedMarker::Result::Held) {
         MessageBox(nullptr, "Rotapass 97 is already running.", "");
         return 0;
     }
-    const bool marked = CreateInstanceMap();
+    const bool marked = marker == NamedMarker::Result::Taken;
     try {
         QApplication::setApplicationName("Rotapass 97");
         QGuiApplication::setDesktopFileName("com.example.Rotapass97"); // its menu entry and icon

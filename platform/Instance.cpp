@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// A folder that only this account can use: its own, and closed to everyone else.
+// A folder of this account's that no other account may use at all.
 bool IsPrivateFolder(const QString& path)
 {
     struct stat st {};
@@ -15,10 +16,19 @@ bool IsPrivateFolder(const QString& path)
         && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-QString MarkerPath(const QString& name)
+// A folder of this account's that no other account can write to.
+bool IsOwnFolder(const QString& path)
 {
-    const QString folder = NamedMarker::SessionFolder();
-    return folder.isEmpty() ? QString() : folder + "/" + name + ".lock";
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 022) == 0;
+}
+
+QString ConfigFolder()
+{
+    QString dir = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (dir.isEmpty() || QDir::isRelativePath(dir)) dir = QDir::homePath() + "/.config";
+    return dir;
 }
 
 // An exclusive lock over the whole file, held by the open file description.
@@ -29,6 +39,17 @@ flock WholeFile()
     lock.l_whence = SEEK_SET;
     return lock;
 }
+
+// The marker file, open, when it is a regular file of this account's; else -1.
+int OpenMarker(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd < 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())) return fd;
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+}
 }
 
 NamedMarker::~NamedMarker()
@@ -36,39 +57,45 @@ NamedMarker::~NamedMarker()
     Close();
 }
 
-QString NamedMarker::SessionFolder()
+QStringList NamedMarker::Folders()
 {
+    QStringList folders;
     const QString session = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    if (IsPrivateFolder(session)) return session;
-    const QString own = QDir::tempPath() + "/runtime-" + QString::number(::geteuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return IsPrivateFolder(own) ? own : QString();
+    if (IsPrivateFolder(session)) folders << session;
+    if (IsOwnFolder(ConfigFolder())) folders << ConfigFolder();
+    return folders;
 }
 
 bool NamedMarker::Exists(const QString& name)
 {
-    const QString path = MarkerPath(name);
-    if (path.isEmpty()) return false;
-    const int probe = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (probe < 0) return false;
-    flock lock = WholeFile();
-    const bool held = ::fcntl(probe, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(probe);
-    return held;
+    for (const QString& folder : Folders()) {
+        const int probe = OpenMarker(folder + "/" + name + ".lock", O_RDONLY);
+        if (probe < 0 && errno == ENOENT) return false; // Create would make it here
+        if (probe < 0) continue;
+        flock lock = WholeFile();
+        const bool held = ::fcntl(probe, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+        ::close(probe);
+        return held;
+    }
+    return false;
 }
 
-bool NamedMarker::Create(const QString& name)
+NamedMarker::Result NamedMarker::Create(const QString& name)
 {
     Close();
-    const QString path = MarkerPath(name);
-    if (path.isEmpty()) return false;
-    // Close-on-exec: a program started from here must not keep the marker alive.
-    fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    flock lock = WholeFile();
-    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
-    Close();
-    return false;
+    // The configuration folder may not be there yet on a first run.
+    if (!QFile::exists(ConfigFolder())) QDir().mkpath(ConfigFolder());
+    for (const QString& folder : Folders()) {
+        // Close-on-exec: a program started from here must not keep the marker alive.
+        fd = OpenMarker(folder + "/" + name + ".lock", O_RDWR | O_CREAT);
+        if (fd < 0) continue;
+        flock lock = WholeFile();
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return Result::Taken;
+        const bool held = errno == EAGAIN || errno == EACCES;
+        Close();
+        if (held) return Result::Held;
+    }
+    return Result::NoPlace;
 }
 
 void NamedMarker::Close()

@@ -1,22 +1,28 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // A named marker that exists exactly while its holder runs: a lock on the file
-// name + ".lock" in the user's session folder, which the system releases
-// however the process ends. The folder is $XDG_RUNTIME_DIR, or a private
-// folder of this account in the temporary folder; it belongs to this account
-// alone, so other accounts neither see the marker nor can take it. Without a
-// safe folder there is no marker: Exists is false and Create fails.
+// name + ".lock", which the system releases however the process ends. Taking
+// it is the only check: Create takes the marker or finds it held in one step.
+// The file lies in $XDG_RUNTIME_DIR when that is this account's alone, else in
+// this account's configuration folder ($XDG_CONFIG_HOME or ~/.config) when no
+// other account can write there; a folder whose marker file is not a regular
+// file of this account's is passed over. Other accounts neither see the
+// marker nor can take it.
 class NamedMarker {
 public:
+    enum class Result { Taken, Held, NoPlace };
+
     NamedMarker() = default;
     NamedMarker(const NamedMarker&) = delete;
     NamedMarker& operator=(const NamedMarker&) = delete;
     ~NamedMarker();
 
-    static QString SessionFolder(); // empty when there is no safe one
+    static QStringList Folders(); // the safe folders, in the order they are tried
+    // Looks without taking: for watching a holder from outside.
     static bool Exists(const QString& name);
-    bool Create(const QString& name);
+    Result Create(const QString& name);
     void Close();
 
 private:

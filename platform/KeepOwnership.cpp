@@ -2,23 +2,121 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QSaveFile>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-void KeepOwnership(QFileDevice& replacement, const QString& path)
+namespace {
+constexpr int kMaxLinks = 40; // as the kernel allows in one path
+
+// Only regular files are data: a FIFO would block, a device would be read forever.
+int RegularOnly(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(slash);
+}
+
+// The folder the open file lies in, as the kernel names it.
+QByteArray FolderOfOpenFile(int fd)
+{
+    char name[PATH_MAX];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), name, sizeof name);
+    return n > 0 && n < ssize_t(sizeof name) ? FolderOf(QByteArray(name, n)) : QByteArray();
+}
+}
+
+int OpenOwnFile(const QString& path, int flags, QString* target)
+{
+    QByteArray p = QFile::encodeName(path);
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        if (target) *target = QFile::decodeName(p);
+        const int fd = ::open(p.constData(), (flags & ~O_CREAT) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) return RegularOnly(fd);
+        if (errno != ELOOP) return -1;
+        // The last part of the path is a link: look at the link itself.
+        const int link = ::open(p.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (link < 0) return -1;
+        struct stat st {};
+        char next[PATH_MAX];
+        ssize_t n = -1;
+        if (::fstat(link, &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid == ::geteuid())
+            n = ::readlinkat(link, "", next, sizeof next);
+        ::close(link);
+        if (!S_ISLNK(st.st_mode)) continue; // replaced since: look again
+        if (st.st_uid != ::geteuid()) {
+            errno = EACCES;
+            return -1;
+        }
+        if (n <= 0 || n >= ssize_t(sizeof next)) {
+            errno = n < 0 ? errno : ENAMETOOLONG;
+            return -1;
+        }
+        p = next[0] == '/' ? QByteArray(next, n) : FolderOf(p) + "/" + QByteArray(next, n);
+    }
+    errno = ELOOP;
+    return -1;
+}
+
+bool OpenOwnFile(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* target)
+{
+    const bool write = mode & QIODevice::WriteOnly;
+    const int flags = write && (mode & QIODevice::ReadOnly) ? O_RDWR : write ? O_WRONLY : O_RDONLY;
+    const int fd = OpenOwnFile(path, flags, target);
+    if (fd < 0) return false;
+    if (file.open(fd, mode & ~(QIODevice::ExistingOnly | QIODevice::NewOnly), QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    errno = EACCES;
+    return false;
+}
+
+bool OpenReplacement(QSaveFile& save, const QString& target, int old)
+{
+    save.setFileName(target);
+    // Unbuffered, so that a partial write is seen before the commit.
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // QSaveFile follows a link it finds at target on its own; its new file must lie beside target.
+    char folder[PATH_MAX];
+    const QByteArray written = FolderOfOpenFile(save.handle());
+    if (!::realpath(FolderOf(QFile::encodeName(target)).constData(), folder) || written.isEmpty() || written != folder) {
+        save.cancelWriting();
+        save.commit(); // drops the new file
+        errno = EACCES;
+        return false;
+    }
+    KeepOwnership(save, old);
+    return true;
+}
+
+void KeepOwnership(QFileDevice& replacement, int old)
 {
     const int savedErrno = errno; // callers report the errors of their own steps
-    struct stat old {};
+    struct stat st {};
     const int fd = replacement.handle();
-    if (fd < 0 || ::stat(QFile::encodeName(path).constData(), &old) != 0) {
+    if (fd < 0 || old < 0 || ::fstat(old, &st) != 0 || !S_ISREG(st.st_mode)) {
         errno = savedErrno;
         return;
     }
     // Only root may give a file away; a member of the old group may still keep the group.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
         // The new file stays with this account's group.
     }
-    ::fchmod(fd, old.st_mode & 07777);
+    ::fchmod(fd, st.st_mode & 0777);
     errno = savedErrno;
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <SimpleIni.h>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -15,8 +16,8 @@ using Ini = CSimpleIniA;
 
 bool Load(Ini& ini, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    if (!OpenOwnFile(file, path, QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
     return ini.LoadData(data.constData(), size_t(data.size())) >= 0;
 }
@@ -44,41 +45,42 @@ namespace {
 // when anything changed. A file that cannot be read whole is never replaced.
 bool EditProfile(const QString& fileName, const std::function<std::string(std::string_view)>& edit, bool createFile = true)
 {
-    const QString path = ProfilePath(fileName);
-    QByteArray old;
-    const bool exists = QFileInfo::exists(path);
+    QFile old;
+    QString target;
+    QByteArray text;
+    const bool exists = OpenOwnFile(old, ProfilePath(fileName), QIODevice::ReadOnly, &target);
     if (exists) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        old = file.readAll();
-        if (file.error() != QFileDevice::NoError) return false;
-    } else if (!createFile) {
-        return true;
+        text = old.readAll();
+        if (old.error() != QFileDevice::NoError) return false;
+    } else if (errno != ENOENT || !createFile) {
+        return errno == ENOENT;
     }
-    const std::string text = edit(std::string_view(old.constData(), size_t(old.size())));
-    if (exists && text == std::string_view(old.constData(), size_t(old.size()))) return true;
+    const std::string_view before(text.constData(), size_t(text.size()));
+    const std::string after = edit(before);
+    if (exists && after == before) return true;
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    // Unbuffered, so that a partial write is seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    KeepOwnership(file, path);
-    return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile file;
+    if (!OpenReplacement(file, target, exists ? old.handle() : -1)) return false;
+    return file.write(after.data(), qint64(after.size())) == qint64(after.size()) && file.commit();
 }
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const QString& fileName)
 {
-    return EditProfile(fileName, [&](std::string_view text) { return SetProfileValue(text, section, key, value); });
+    return WritePrivateProfileSection(section, {{key, value}}, fileName);
 }
 
 bool WritePrivateProfileSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values,
                                 const QString& fileName)
 {
+    if (!IsProfileSection(section)) return false;
+    for (const auto& [key, value] : values)
+        if (!IsProfileKey(key) || !IsProfileValue(value)) return false;
     return EditProfile(fileName, [&](std::string_view text) {
         std::string result(text);
-        for (const auto& [key, value] : values) result = SetProfileValue(result, section, key, value);
+        for (const auto& [key, value] : values) SetProfileValue(result, section, key, value);
         return result;
     });
 }

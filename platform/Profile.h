@@ -5,7 +5,8 @@
 #include <vector>
 
 // Profile (INI) files named without a directory live in the user's
-// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset.
+// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset. They are
+// read and replaced as KeepOwnership.h says: never through another account's link.
 QString ProfilePath(const QString& fileName);
 
 // The key's value, or defaultText when the file, section or key is missing;
@@ -14,12 +15,14 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& defaultText, int size, const QString& fileName);
 
 // Creates file and section as needed and sets this one key; every other byte
-// of the file stays as it was. Returns false when the file cannot be read or
-// written.
+// of the file stays as it was. Returns false, and writes nothing, when the
+// section, key or value would break the file's format (a line break or zero
+// byte, blanks at either end: see ProfileText.h), or when the file cannot be
+// read or written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const QString& fileName);
 
-// Sets several keys of one section in one replace of the file.
+// Sets several keys of one section in one replace of the file; all or none.
 bool WritePrivateProfileSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values,
                                 const QString& fileName);
 // Removes every block of the section, its lines included; the rest stays byte for byte.

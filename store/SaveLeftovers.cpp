@@ -1,5 +1,6 @@
 #include "store/SaveLeftovers.h"
 
+#include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,11 +29,20 @@ void RemoveCopiesOf(const QString& path)
             ::unlink(local.constData());
     }
 }
+
+// Saves replace the file a link of this account's leads to, so their copies lie beside that file.
+void RemoveCopiesOfSaved(const QString& path)
+{
+    QString target;
+    const int fd = OpenOwnFile(path, O_RDONLY, &target);
+    if (fd >= 0) ::close(fd);
+    RemoveCopiesOf(target);
+}
 }
 
 void RemoveSaveLeftovers()
 {
-    RemoveCopiesOf(SchedFile::Path());
-    RemoveCopiesOf(UserFile::Path());
-    RemoveCopiesOf(ProfilePath(SettingsFile));
+    RemoveCopiesOfSaved(SchedFile::Path());
+    RemoveCopiesOfSaved(UserFile::Path());
+    RemoveCopiesOfSaved(ProfilePath(SettingsFile));
 }

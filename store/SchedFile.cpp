@@ -7,14 +7,11 @@
 #include "store/Common.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
 namespace {
 constexpr qint64 kRecSize = sizeof(TSchedRec);
-// Buffered writes can lose a failed partial write; unbuffered ones report it.
-constexpr QIODevice::OpenMode kNewFile = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
 void CopyRecords(RecordFile& src, RecordFile& dst, qint64 from, qint64 to)
 {
@@ -46,8 +43,8 @@ QString Path()
 
 void LoadList(std::vector<std::string>& names)
 {
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) return;
+    QFile file;
+    if (!OpenOwnFile(file, Path(), QIODevice::ReadOnly)) return;
     RecordFile in(file, kRecSize);
     TSchedRec rec;
     while (!file.atEnd()) {
@@ -58,8 +55,8 @@ void LoadList(std::vector<std::string>& names)
 
 void LoadARec(int recNo, TSchedRec& rec)
 {
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) return;
+    QFile file;
+    if (!OpenOwnFile(file, Path(), QIODevice::ReadOnly)) return;
     RecordFile in(file, kRecSize);
     TSchedRec read;
     in.Seek(recNo);
@@ -70,22 +67,22 @@ void LoadARec(int recNo, TSchedRec& rec)
 bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
 {
     const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
-    QFile old(Path());
-    const bool exists = old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    QFile old;
+    QString target;
+    const bool exists = OpenOwnFile(old, Path(), QIODevice::ReadWrite, &target);
+    // Only a file that is not there is created anew: one that cannot be read is never replaced.
+    const bool unreadable = !exists && errno != ENOENT;
     RecordFile src(old, kRecSize);
     const qint64 count = exists ? src.Size() : 0;
-    // Only a file that is not there is created anew: one that cannot be read is never replaced.
-    const bool unreadable = !exists && QFileInfo::exists(Path());
     if (unreadable || (recNo != -1 && (!exists || recNo < 0 || recNo >= count))) {
         MessageBox(owner, failure, "File Error");
         return false;
     }
-    QSaveFile out(Path());
-    if (!out.open(kNewFile)) {
+    QSaveFile out;
+    if (!OpenReplacement(out, target, exists ? old.handle() : -1)) {
         MessageBox(owner, failure, "File Error");
         return false;
     }
-    KeepOwnership(out, Path());
     RecordFile dst(out, kRecSize);
     if (recNo == -1) {
         // A short tail left by damage is dropped: the new record takes its place.
@@ -105,15 +102,15 @@ bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
 
 bool DeleteARec(int recNo)
 {
-    QFile old(Path());
-    if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
+    QFile old;
+    QString target;
+    if (!OpenOwnFile(old, Path(), QIODevice::ReadWrite, &target)) return false;
     RecordFile src(old, kRecSize);
     const qint64 count = src.Size();
     if (recNo < 0 || recNo >= count) return false;
-    QSaveFile out(Path());
+    QSaveFile out;
     errno = 0;
-    if (!out.open(kNewFile)) throw EInOutError(errno ? IoErrorCode(errno) : 5);
-    KeepOwnership(out, Path());
+    if (!OpenReplacement(out, target, old.handle())) throw EInOutError(errno ? IoErrorCode(errno) : 5);
     RecordFile dst(out, kRecSize);
     CopyRecords(src, dst, 0, recNo);
     CopyRecords(src, dst, recNo + 1, count);

@@ -5,7 +5,6 @@
 #include "store/Common.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -18,8 +17,8 @@ QString Path()
 
 bool LoadNames(std::vector<std::string>& names)
 {
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) return !QFileInfo::exists(Path());
+    QFile file;
+    if (!OpenOwnFile(file, Path(), QIODevice::ReadOnly)) return errno == ENOENT;
     errno = 0;
     const QByteArray data = file.readAll();
     const int failure = file.error() == QFileDevice::NoError ? 0 : IoErrorCode(errno ? errno : EIO);
@@ -42,11 +41,13 @@ int SaveNames(const std::vector<std::string>& names)
 {
     QByteArray text;
     for (const std::string& name : names) text.append(name.data(), qsizetype(name.size())).append("\r\n");
-    QSaveFile file(Path());
+    QFile old;
+    QString target;
+    const bool exists = OpenOwnFile(old, Path(), QIODevice::ReadOnly, &target);
+    if (!exists && errno != ENOENT) return IoErrorCode(errno);
+    QSaveFile file;
     errno = 0;
-    // Unbuffered, so that a partial write is seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return errno ? IoErrorCode(errno) : 5;
-    KeepOwnership(file, Path());
+    if (!OpenReplacement(file, target, exists ? old.handle() : -1)) return errno ? IoErrorCode(errno) : 5;
     if (file.write(text) == text.size() && file.commit()) return 0;
     return errno ? IoErrorCode(errno) : 5;
 }

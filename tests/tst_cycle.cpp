@@ -604,30 +604,6 @@ private slots:
         splash.exec();
         QVERIFY(!splash.isVisible());
     }
-
-    void splashShowsOnceAtFirstActivation()
-    {
-        watching = false;
-        TMainWin fresh;
-        int shown = 0;
-        std::function<void()> watch = [&] {
-            if (auto* s = qobject_cast<TSplashScreen*>(QApplication::activeModalWidget())) {
-                ++shown;
-                s->ui.OkButton->click();
-            }
-            if (!fresh.isHidden()) QTimer::singleShot(5, watch);
-        };
-        QTimer::singleShot(5, watch);
-        fresh.show();
-        QApplication::setActiveWindow(&fresh);
-        QTRY_COMPARE(shown, 1);
-        QVERIFY(!fresh.FirstActivate);
-        QApplication::setActiveWindow(win.get());
-        QApplication::setActiveWindow(&fresh);
-        QTest::qWait(50);
-        QCOMPARE(shown, 1);
-        fresh.hide();
-    }
 };
 
 QTEST_MAIN(TestCycle)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 class TestMainWin : public QObject {
     Q_OBJECT
@@ -296,6 +297,33 @@ private slots:
         list.DeleteButtonClick();
         QVERIFY(asked);
         QCOMPARE(list.ui.TheList->count(), 1);
+    }
+
+    // The data files it looks at are the test's own, never those beside the program.
+    void splashShowsOnceAtFirstActivation()
+    {
+        TMainWin fresh;
+        AppDir = data->path();
+        auto other = Window();
+        other->show();
+        int shown = 0;
+        std::function<void()> watch = [&] {
+            if (auto* s = qobject_cast<TSplashScreen*>(QApplication::activeModalWidget())) {
+                ++shown;
+                s->ui.OkButton->click();
+            }
+            if (!fresh.isHidden()) QTimer::singleShot(5, watch);
+        };
+        QTimer::singleShot(5, watch);
+        fresh.show();
+        QApplication::setActiveWindow(&fresh);
+        QTRY_COMPARE(shown, 1);
+        QVERIFY(!fresh.FirstActivate);
+        QApplication::setActiveWindow(other.get());
+        QApplication::setActiveWindow(&fresh);
+        QTest::qWait(50);
+        QCOMPARE(shown, 1);
+        fresh.hide();
     }
 
     void everyControlHasAnAccessibleName()

@@ -3,6 +3,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
 #include "platform/Instance.h"
+#include "platform/KeepOwnership.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "platform/Sound.h"
@@ -14,10 +15,15 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -160,40 +166,133 @@ private slots:
         }
     }
 
+    // Data files open through this account's links only, and only as regular files.
+    void ownFileOpens_data()
+    {
+        QTest::addColumn<QString>("setup"); // what stands at the path
+        QTest::addColumn<int>("error");     // 0: opens
+        QTest::addColumn<QString>("reached"); // the file it comes to
+        QTest::newRow("file") << "file" << 0 << "file";
+        QTest::newRow("own link") << "link" << 0 << "sub/data";
+        QTest::newRow("own link to own link") << "link2" << 0 << "sub/data";
+        QTest::newRow("nothing") << "" << ENOENT << "file";
+        QTest::newRow("own link to nothing") << "dangling" << ENOENT << "sub/none";
+        QTest::newRow("folder") << "folder" << EISDIR << "file";
+        QTest::newRow("FIFO") << "fifo" << EACCES << "file";
+        QTest::newRow("another account's link") << "foreign" << EACCES << "file";
+    }
+    void ownFileOpens()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, error);
+        QFETCH(QString, reached);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/file";
+        const auto run = [](const QString& exe, const QStringList& args) { return QProcess::execute(exe, args) == 0; };
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QFile data(dir.path() + "/sub/data");
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("x");
+        data.close();
+        if (setup == "file") QVERIFY(QFile::copy(data.fileName(), path));
+        if (setup == "link") QVERIFY(QFile::link("sub/data", path));
+        if (setup == "link2") QVERIFY(QFile::link("data", dir.path() + "/sub/link") && QFile::link("sub/link", path));
+        if (setup == "dangling") QVERIFY(QFile::link("sub/none", path));
+        if (setup == "folder") QVERIFY(QDir(dir.path()).mkdir("file"));
+        if (setup == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (setup == "foreign") {
+            if (geteuid() != 0) QSKIP("needs root to make another account's link");
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+            QVERIFY(run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "ln", "-s", "sub/data", path}));
+        }
+        QString target;
+        errno = 0;
+        const int fd = OpenOwnFile(path, O_RDONLY, &target);
+        QCOMPARE(fd >= 0 ? 0 : errno, error);
+        if (fd >= 0) ::close(fd);
+        if (error != EACCES && error != EISDIR) QCOMPARE(target, dir.path() + "/" + reached);
+    }
+
+    // A save whose path has become a link since it was looked up writes nothing
+    // through that link; on a plain path its new file takes the old one's mode.
+    void replacementStaysBesideItsPath()
+    {
+        QTemporaryDir shared, elsewhere;
+        const QString path = shared.path() + "/file", linked = elsewhere.path() + "/file";
+        for (const QString& name : {linked, shared.path() + "/old"}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        QVERIFY(QFile::setPermissions(shared.path() + "/old", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QFile old(shared.path() + "/old");
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QVERIFY(QFile::link(linked, path));
+        {
+            QSaveFile save;
+            errno = 0;
+            QVERIFY(!OpenReplacement(save, path, old.handle()));
+            QCOMPARE(errno, EACCES);
+        }
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+        QFile kept(linked);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), "kept");
+
+        QVERIFY(QFile::remove(path));
+        QSaveFile save;
+        QVERIFY(OpenReplacement(save, path, old.handle()));
+        QVERIFY(save.write("new") == 3 && save.commit());
+        QCOMPARE(QFileInfo(path).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
+
     void namedMarker()
     {
         const QString name = "ROTAP321Z-test-" + QString::number(QCoreApplication::applicationPid());
         QVERIFY(!NamedMarker::Exists(name));
         {
             NamedMarker held;
-            QVERIFY(held.Create(name));
+            QCOMPARE(held.Create(name), NamedMarker::Result::Taken);
             QVERIFY(NamedMarker::Exists(name));
             NamedMarker second;
-            QVERIFY(!second.Create(name));
+            QCOMPARE(second.Create(name), NamedMarker::Result::Held);
             QVERIFY(NamedMarker::Exists(name));
         }
         QVERIFY(!NamedMarker::Exists(name));
     }
 
-    // The marker lives in a folder of this account's alone.
+    // The marker lives where no other account can reach it: the session folder
+    // when it is this account's alone, else the configuration folder when no
+    // other account can write there.
     void markerFolder()
     {
-        QCOMPARE(NamedMarker::SessionFolder(), session.path());
-        QTemporaryDir temp;
-        const QByteArray oldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-        QVERIFY(QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                          | QFile::ReadOther | QFile::ExeOther));
-        const QString own = temp.path() + "/runtime-" + QString::number(geteuid());
-        QCOMPARE(NamedMarker::SessionFolder(), own); // a session folder open to others is not used
-        QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
-        QCOMPARE(NamedMarker::SessionFolder(), QString()); // nor is a folder of ours that others can read
-        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::remove(session.path() + "/ROTAP321Z-test.lock");
+            oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const auto own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QCOMPARE(NamedMarker::Folders(), (QStringList{session.path(), config.path()}));
+        QVERIFY(QFile::setPermissions(session.path(), own | QFile::ReadOther | QFile::ExeOther));
+        QCOMPARE(NamedMarker::Folders(), QStringList{config.path()}); // a session folder open to others is not used
+        QVERIFY(QFile::setPermissions(config.path(), own | QFile::WriteGroup | QFile::ReadGroup | QFile::ExeGroup));
+        QCOMPARE(NamedMarker::Folders(), QStringList()); // nor a configuration folder others can write to
         NamedMarker marker;
-        QVERIFY(!marker.Create("ROTAP321Z-test"));
-        QVERIFY(QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        if (oldTemp.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", oldTemp);
+        QCOMPARE(marker.Create("ROTAP321Z-test"), NamedMarker::Result::NoPlace);
+        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
+
+        // A marker file that is not a plain file of this account's passes its folder over.
+        QVERIFY(QFile::setPermissions(session.path(), own));
+        QVERIFY(QFile::setPermissions(config.path(), own));
+        QCOMPARE(::mkfifo(QFile::encodeName(session.path() + "/ROTAP321Z-test.lock").constData(), 0600), 0);
+        QCOMPARE(marker.Create("ROTAP321Z-test"), NamedMarker::Result::Taken);
+        QVERIFY(QFileInfo(config.path() + "/ROTAP321Z-test.lock").isFile());
+        QVERIFY(NamedMarker::Exists("ROTAP321Z-test"));
+        marker.Close();
+        QVERIFY(!NamedMarker::Exists("ROTAP321Z-test"));
     }
 
     void messageBoxHasNoIcon()

@@ -137,6 +137,77 @@ private slots:
         QCOMPARE(Read(), rest);
     }
 
+    // Removing a section takes out what the reader reads as that section, line
+    // ends and all, and nothing the reader reads as anything else.
+    void sectionRemovalReadsLikeTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("CR line ends") << QByteArray("[Cycle]\rRecord=1\r[Misc]\rUse Sound=Yes\r")
+                                      << QByteArray("[Misc]\rUse Sound=Yes\r");
+        QTest::newRow("byte order mark before the header")
+            << QByteArray("\xEF\xBB\xBF[Cycle]\nA=1\n[Misc]\nB=2\n") << QByteArray("\xEF\xBB\xBF[Misc]\nB=2\n");
+        QTest::newRow("header over three lines")
+            << QByteArray("[Misc]\nB=2\n[\n\n Cycle ]\nA=1\n") << QByteArray("[Misc]\nB=2\n");
+        QTest::newRow("unread after a zero byte")
+            << QByteArray("[Misc]\nB=2\n\0[Cycle]\nA=1\n", 24) << QByteArray("[Misc]\nB=2\n\0[Cycle]\nA=1\n", 24);
+        QTest::newRow("read up to a zero byte")
+            << QByteArray("[Cycle]\nA=1\0\n[Misc]\nB=2\n", 24) << QByteArray("\0\n[Misc]\nB=2\n", 13);
+        QTest::newRow("open bracket ends the block")
+            << QByteArray("[Cycle]\r\nA=1\r\n[Misc\r\nB=2\r\n") << QByteArray("[Misc\r\nB=2\r\n");
+        QTest::newRow("byte order mark later on is no header")
+            << QByteArray("[Misc]\nB=2\n[Cycle]\nA=1\n\xEF\xBB\xBF[Misc]\nC=3\n") << QByteArray("[Misc]\nB=2\n");
+    }
+    void sectionRemovalReadsLikeTheReader()
+    {
+        QFETCH(QByteArray, before);
+        Write(before);
+        QVERIFY(RemovePrivateProfileSection("Cycle", "TEST.INI"));
+        QTEST(Read(), "after");
+        QVERIFY(!ProfileHasSection("Cycle", "TEST.INI"));
+    }
+
+    // What the file cannot hold as it stands is refused whole, and the file stays as it was.
+    void writeRefusesWhatBreaksTheFormat_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray s("Misc"), k("Key"), v("1");
+        QTest::newRow("value with LF") << s << k << QByteArray("Evening\n[Misc]\nHide It=Yes");
+        QTest::newRow("value with CR") << s << k << QByteArray("a\rb");
+        QTest::newRow("value with zero byte") << s << k << QByteArray("a\0b", 3);
+        QTest::newRow("value with blank in front") << s << k << QByteArray(" a");
+        QTest::newRow("value with tab at the end") << s << k << QByteArray("a\t");
+        QTest::newRow("empty key") << s << QByteArray() << v;
+        QTest::newRow("key with =") << s << QByteArray("a=b") << v;
+        QTest::newRow("key like a header") << s << QByteArray("[Misc]") << v;
+        QTest::newRow("key like a comment") << s << QByteArray(";k") << v;
+        QTest::newRow("key like a # comment") << s << QByteArray("#k") << v;
+        QTest::newRow("key with line break") << s << QByteArray("a\nb") << v;
+        QTest::newRow("key with blank at the end") << s << QByteArray("k ") << v;
+        QTest::newRow("empty section") << QByteArray() << k << v;
+        QTest::newRow("section with ]") << QByteArray("a]b") << k << v;
+        QTest::newRow("section with CR") << QByteArray("a\rb") << k << v;
+        QTest::newRow("section with blank in front") << QByteArray(" Misc") << k << v;
+    }
+    void writeRefusesWhatBreaksTheFormat()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        const QByteArray before("[Misc]\r\nKey=0\r\n");
+        Write(before);
+        QVERIFY(!WritePrivateProfileString(section.toStdString(), key.toStdString(), value.toStdString(), "TEST.INI"));
+        QCOMPARE(Read(), before);
+        QVERIFY(!WritePrivateProfileSection(section.toStdString(), {{"Good", "1"}, {key.toStdString(), value.toStdString()}},
+                                            "TEST.INI"));
+        QCOMPARE(Read(), before);
+        QFile::remove(path());
+        QVERIFY(!WritePrivateProfileString(section.toStdString(), key.toStdString(), value.toStdString(), "TEST.INI"));
+        QVERIFY(!QFile::exists(path()));
+    }
+
     void writeCreatesFileAndDirectory()
     {
         const QString nested = config.path() + "/not/yet";

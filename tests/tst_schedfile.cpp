@@ -1,5 +1,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/Profile.h"
 #include "store/Common.h"
 #include "store/SaveLeftovers.h"
 #include "store/SchedFile.h"
@@ -7,10 +8,17 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <grp.h>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +38,55 @@ TSchedRec Sched(const std::string& name)
 QByteArray Bytes(const TSchedRec& r)
 {
     return QByteArray(reinterpret_cast<const char*>(&r), kRec);
+}
+
+constexpr uid_t kNobody = 65534;
+
+// The saves that replace a data or settings file, as the program makes them.
+enum Save { AddSchedule, UpdateSchedule, DeleteSchedule, SaveUserNames, WriteSetting };
+
+// Runs one save; true when it reports success.
+bool RunSave(Save save)
+{
+    switch (save) {
+    case AddSchedule: return SchedFile::SaveList(nullptr, Sched("A"), -1);
+    case UpdateSchedule: return SchedFile::SaveList(nullptr, Sched("A"), 0);
+    case DeleteSchedule: return SchedFile::DeleteARec(0);
+    case SaveUserNames: return UserFile::SaveNames({"Anna"}) == 0;
+    case WriteSetting: return WritePrivateProfileString("Misc", "Last Schedule", "3", SettingsFile);
+    }
+    return false;
+}
+
+QString SavedPath(Save save)
+{
+    if (save == SaveUserNames) return UserFile::Path();
+    if (save == WriteSetting) return ProfilePath(SettingsFile);
+    return SchedFile::Path();
+}
+
+// What a reader would take from a file of root's, were it led there.
+QByteArray SecretFor(Save save)
+{
+    if (save == SaveUserNames) return "Secret\r\n";
+    if (save == WriteSetting) return "[Misc]\nLast Schedule=9\n";
+    return Bytes(Sched("Secret"));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+    f.close();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+struct stat LinkStat(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
 }
 }
 
@@ -260,7 +317,6 @@ private slots:
     void saveKeepsOwnerGroupAndMode()
     {
         if (geteuid() != 0) QSKIP("needs root to hand files to other accounts");
-        constexpr uid_t kNobody = 65534;
         constexpr gid_t kUsers = 100;
         const QByteArray sched = QFile::encodeName(SchedFile::Path());
         const QByteArray users = QFile::encodeName(UserFile::Path());
@@ -302,6 +358,160 @@ private slots:
         QCOMPARE(StoredNames(), (QStringList{"A", "B", "B"}));
     }
 
+    // In a folder another account can write, a link of that account's leads
+    // no read and no save to a file of root's: the save fails as any other
+    // file error does, and the file the link names stays as it was.
+    void anotherAccountsLinkIsNotFollowed_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::addColumn<bool>("targetExists");
+        const QList<std::pair<const char*, Save>> saves{{"add schedule", AddSchedule},
+                                                        {"update schedule", UpdateSchedule},
+                                                        {"delete schedule", DeleteSchedule},
+                                                        {"user names", SaveUserNames},
+                                                        {"settings", WriteSetting}};
+        for (const auto& [name, save] : saves) {
+            QTest::addRow("%s", name) << int(save) << true;
+            QTest::addRow("%s, link to no file", name) << int(save) << false;
+        }
+    }
+    void anotherAccountsLinkIsNotFollowed()
+    {
+        QFETCH(int, save);
+        QFETCH(bool, targetExists);
+        if (geteuid() != 0) QSKIP("needs root and another account");
+        const Save kind = Save(save);
+        QTemporaryDir rootOnly;
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly.path()).constData(), 0700), 0);
+        const QString secret = rootOnly.path() + "/secret";
+        const QByteArray content = SecretFor(kind);
+        if (targetExists) WriteBytes(secret, content, 0600);
+        qputenv("XDG_CONFIG_HOME", AppDir.toLocal8Bit());
+        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        const QString path = SavedPath(kind);
+        QCOMPARE(QProcess::execute("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "ln", "-s", secret, path}), 0);
+        QCOMPARE(LinkStat(path).st_uid, kNobody);
+
+        // Readers find nothing there.
+        std::vector<std::string> names;
+        QVERIFY(!UserFile::LoadNames(names) || names.empty());
+        QVERIFY(names.empty());
+        QCOMPARE(StoredNames(), QStringList());
+        QCOMPARE(GetPrivateProfileString("Misc", "Last Schedule", "0", 15, SettingsFile), "0");
+
+        bool saved = true;
+        try {
+            saved = RunSave(kind);
+        } catch (const EInOutError& e) {
+            saved = false;
+            QCOMPARE(e.ErrorCode, 5);
+        }
+        QVERIFY(!saved);
+        if (kind == AddSchedule) QCOMPARE(MsgBoxTesting::Log(), QStringList{"File Error|Unable to add schedule."});
+        if (kind == UpdateSchedule) QCOMPARE(MsgBoxTesting::Log(), QStringList{"File Error|Unable to update schedule."});
+        QVERIFY(S_ISLNK(LinkStat(path).st_mode));
+        if (targetExists) {
+            QFile f(secret);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+            QCOMPARE(LinkStat(secret).st_uid, uid_t(0));
+            QCOMPARE(LinkStat(secret).st_mode & 07777, mode_t(0600));
+        } else {
+            QVERIFY(!QFile::exists(secret));
+        }
+        QCOMPARE(QDir(rootOnly.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+                 targetExists ? 1 : 0);
+    }
+
+    // This account's own link still leads a save to the file it names.
+    void ownLinkIsFollowed()
+    {
+        QTemporaryDir elsewhere;
+        const QString names = elsewhere.path() + "/names";
+        WriteBytes(names, "Ben\r\n", 0640);
+        QVERIFY(QFile::link(names, UserFile::Path()));
+        std::vector<std::string> read;
+        QVERIFY(UserFile::LoadNames(read));
+        QCOMPARE(read, std::vector<std::string>{"Ben"});
+        QCOMPARE(UserFile::SaveNames({"Anna"}), 0);
+        QVERIFY(S_ISLNK(LinkStat(UserFile::Path()).st_mode));
+        QFile f(names);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), "Anna\r\n");
+        QCOMPARE(LinkStat(names).st_mode & 07777, mode_t(0640));
+    }
+
+    // Another account that swaps its own file and root's link back and forth
+    // while root saves never comes to own the file the link names.
+    void swapDuringSaveGivesNothingAway_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::newRow("schedules") << int(AddSchedule);
+        QTest::newRow("user names") << int(SaveUserNames);
+        QTest::newRow("settings") << int(WriteSetting);
+    }
+    void swapDuringSaveGivesNothingAway()
+    {
+        QFETCH(int, save);
+        if (geteuid() != 0) QSKIP("needs root and another account");
+        const Save kind = Save(save);
+        // In memory where there is room, as every save syncs to disk.
+        const QString base = QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath();
+        QTemporaryDir rootOnly(base + "/rotapass-XXXXXX"), shared(base + "/rotapass-XXXXXX");
+        AppDir = shared.path();
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly.path()).constData(), 0700), 0);
+        const QString target = rootOnly.path() + "/target";
+        qputenv("XDG_CONFIG_HOME", AppDir.toLocal8Bit());
+        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        const QByteArray path = QFile::encodeName(SavedPath(kind));
+        const QByteArray mine = QFile::encodeName(AppDir + "/mine");
+
+        // 0: wait, 1: swap, 2: end; the other account answers each order in ack.
+        auto* flags = static_cast<std::atomic<int>*>(
+            mmap(nullptr, 2 * sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+        QVERIFY(flags != MAP_FAILED);
+        std::atomic<int>& order = *new (flags) std::atomic<int>(0);
+        std::atomic<int>& ack = *new (flags + 1) std::atomic<int>(0);
+        const pid_t other = fork();
+        if (other == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(98);
+            for (int o; (o = order.load()) != 2;) {
+                ack.store(o);
+                if (o == 1) ::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, mine.constData(), RENAME_EXCHANGE);
+                else ::sched_yield();
+            }
+            _exit(0);
+        }
+        const auto end = qScopeGuard([&] {
+            order.store(2);
+            waitpid(other, nullptr, 0);
+            munmap(flags, 2 * sizeof(std::atomic<int>));
+        });
+        const auto tell = [&](int o) {
+            order.store(o);
+            while (ack.load() != o) ::sched_yield();
+        };
+        int rounds = 0;
+        for (; rounds < 150; ++rounds) {
+            WriteBytes(target, SecretFor(kind), 0600);
+            ::unlink(path.constData());
+            ::unlink(mine.constData());
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), path.constData()), 0);
+            WriteBytes(AppDir + "/mine", SecretFor(kind), 0644);
+            QCOMPARE(::chown(mine.constData(), kNobody, kNobody), 0);
+            tell(1);
+            try {
+                RunSave(kind);
+            } catch (const EInOutError&) {
+            }
+            tell(0);
+            if (LinkStat(target).st_uid != 0) break;
+        }
+        QVERIFY2(rounds == 150, qPrintable(QString("given away in round %1").arg(rounds)));
+        QCOMPARE(LinkStat(target).st_mode & 07777, mode_t(0600));
+    }
+
     // Complete copies left by saves ended in their commit are removed; nothing else is.
     void leftoversOfSavesAreRemoved()
     {
@@ -329,6 +539,19 @@ private slots:
         for (const QString& path : kept) QVERIFY2(QFile::exists(path), qPrintable(path));
         QVERIFY(QFileInfo(AppDir + "/ROTASCHD.DAT.qwerty").isDir());
         if (geteuid() == 0) QVERIFY(QFile::exists(others)); // another account's save may still be under way
+    }
+
+    // A save through this account's link leaves its copy beside the file the link names.
+    void leftoversBesideALinksFileAreRemoved()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path() + "/names", UserFile::Path()));
+        for (const QString& name : {elsewhere.path() + "/names", elsewhere.path() + "/names.dggdPa"}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        RemoveSaveLeftovers();
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"names"});
     }
 
     void createFailsWithMessage()

@@ -62,10 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // One write changes the one value and nothing else; the same write again changes nothing.
     const std::unique_ptr<std::string> before = Read(text, section, key);
-    const std::string once = SetProfileValue(text, section, key, value);
+    std::string once = text;
+    FUZZ_CHECK(SetProfileValue(once, section, key, value));
     const std::unique_ptr<std::string> after = Read(once, section, key);
     FUZZ_CHECK(after && *after == value);
-    FUZZ_CHECK(SetProfileValue(once, section, key, value) == once);
+    std::string twice = once;
+    FUZZ_CHECK(SetProfileValue(twice, section, key, value) && twice == once);
     size_t head = 0;
     while (head < text.size() && head < once.size() && text[head] == once[head]) ++head;
     size_t tail = 0;
