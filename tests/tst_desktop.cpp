@@ -25,10 +25,11 @@ class TestDesktop : public QObject {
     QTemporaryDir data;
     std::unique_ptr<TMainWin> win;
 
-    // Waits until the window manager has framed and mapped the window.
+    // Waits until the window manager has framed and mapped the window (a tiling one
+    // tells the frame only when asked).
     static bool Managed(QWidget* w)
     {
-        return QTest::qWaitFor([&] { return Viewable(Id(w)) && !Extents(Id(w)).isNull(); }, 5000);
+        return QTest::qWaitFor([&] { return Viewable(Id(w)) && (TilingWm() || !Extents(Id(w)).isNull()); }, 5000);
     }
 
     static void XdoTool(const QStringList& args)
@@ -99,7 +100,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on a real X server only");
-        QVERIFY2(X11::WmSupports("_NET_FRAME_EXTENTS"), "needs a window manager");
+        QVERIFY2(!WmName().isEmpty(), "needs a window manager");
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
