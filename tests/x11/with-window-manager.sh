@@ -183,7 +183,6 @@ EOF
 # i3 config file (v4)
 font pango:DejaVu Sans Mono 8
 bar {
-    status_command while :; do echo; sleep 3600; done
 }
 EOF
     i3 -c "$XDG_CONFIG_HOME/i3/config" >"$wm_log" 2>&1 & ;;
@@ -257,6 +256,11 @@ case $wm in
       sleep 0.1
     done ;;
 esac
+
+# From here on nobody waits for the root window's changes: drop them, but stay connected.
+cat <&4 >/dev/null &
+pids+=($!)
+exec 4<&-
 
 # The primary monitor in X pixels, as x,y,width,height.
 case $screen in
