@@ -53,8 +53,16 @@ esac
 
 # Other copies of the program on this machine must not meet ours: as root, run in a
 # network namespace of our own, and a process namespace, so nothing we start outlives us.
+# unshare itself ignores TERM and INT: pass them on to the copy of this script inside.
 if [ "$(id -u)" -eq 0 ] && [ -z "${ROTAPASS_OWN_NS:-}" ] && unshare -n -p -f --mount-proc true 2>/dev/null; then
-  ROTAPASS_OWN_NS=1 exec unshare -n -p -f --mount-proc --kill-child "$0" "${args[@]}"
+  ROTAPASS_OWN_NS=1 unshare -n -p -f --mount-proc --kill-child "$0" "${args[@]}" &
+  ns=$!
+  trap 'kill -TERM $(cat "/proc/$ns/task/$ns/children" 2>/dev/null) 2>/dev/null' TERM INT HUP
+  while :; do
+    wait "$ns"
+    rc=$?
+    kill -0 "$ns" 2>/dev/null || exit "$rc"
+  done
 fi
 
 home=$(mktemp -d)
