@@ -105,20 +105,37 @@ inline QList<uint32_t> Stacking()
     return X11::Property32(X11::Root(), "_NET_CLIENT_LIST_STACKING");
 }
 
-// The primary monitor's work area in device pixels: the monitor less what the
-// window manager's _NET_WORKAREA leaves out (it spans all monitors, where set).
-inline QRect WorkArea()
+// The primary monitor in X pixels, as the harness set it up; without the harness, the whole root window.
+inline QRect PrimaryMonitor()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect monitor(screen->geometry().topLeft(), screen->geometry().size() * screen->devicePixelRatio());
-    const QList<uint32_t> w = X11::Property32(X11::Root(), "_NET_WORKAREA");
-    return w.size() >= 4 ? monitor.intersected(QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]))) : monitor;
+    const QList<QByteArray> v = qgetenv("ROTAPASS_TEST_PRIMARY").split(',');
+    if (v.size() == 4) return QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+    return ClientRect(X11::Root());
 }
 
-inline QString WindowManagerName()
+// Where the window manager lets windows be on the primary monitor, in X pixels: the current
+// desktop's _NET_WORKAREA cut to the monitor, or the whole monitor where it sets none.
+inline QRect PrimaryWorkArea()
+{
+    const QRect monitor = PrimaryMonitor();
+    const QList<uint32_t> area = X11::Property32(X11::Root(), "_NET_WORKAREA");
+    const QList<uint32_t> current = X11::Property32(X11::Root(), "_NET_CURRENT_DESKTOP");
+    const qsizetype i = 4 * (current.isEmpty() ? 0 : qsizetype(current[0]));
+    if (area.size() < i + 4) return monitor;
+    return monitor.intersected(QRect(int(area[i]), int(area[i + 1]), int(area[i + 2]), int(area[i + 3])));
+}
+
+// The running window manager's own name ("Openbox", "KWin", "i3").
+inline QByteArray WmName()
 {
     const QList<uint32_t> check = X11::Property32(X11::Root(), "_NET_SUPPORTING_WM_CHECK");
-    return check.isEmpty() ? QString("no window manager") : QString::fromUtf8(Text(check[0], "_NET_WM_NAME"));
+    return check.isEmpty() ? QByteArray() : Text(check[0], "_NET_WM_NAME");
+}
+
+// A tiling window manager places every window itself and has no minimised state.
+inline bool TilingWm()
+{
+    return qgetenv("ROTAPASS_TEST_WM") == "i3" || WmName() == "i3";
 }
 
 inline QString Describe(uint32_t window)

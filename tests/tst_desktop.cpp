@@ -26,11 +26,12 @@ class TestDesktop : public QObject {
     QTemporaryDir data;
     std::unique_ptr<TMainWin> win;
 
-    // Waits until the window manager has framed and mapped the window.
+    // Waits until the window manager has framed and mapped the window (a tiling one
+    // tells the frame only when asked).
     static bool Managed(QWidget* w)
     {
         // A tiling window manager may tell no frame at all.
-        return QTest::qWaitFor([&] { return !OffScreen(Id(w)) && (!Extents(Id(w)).isNull() || Tiling()); }, 5000);
+        return QTest::qWaitFor([&] { return !OffScreen(Id(w)) && (TilingWm() || !Extents(Id(w)).isNull()); }, 5000);
     }
 
     static void XdoTool(const QStringList& args)
@@ -41,7 +42,7 @@ class TestDesktop : public QObject {
     // Where the Conventions put a window's frame: centred in the work area by its outer size.
     static QPoint Centred(QSize outer)
     {
-        const QRect area = WorkArea();
+        const QRect area = PrimaryWorkArea();
         return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
     }
 
@@ -74,11 +75,6 @@ class TestDesktop : public QObject {
         return !Viewable(window) || X11::Iconic(window);
     }
 
-    // Tiling window managers place every window themselves and have no iconic state.
-    static bool Tiling()
-    {
-        return qgetenv("ROTAPASS_TEST_WM") == "i3";
-    }
 
     // One pass of Anna's turn, then Ben's.
     static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
@@ -132,7 +128,7 @@ class TestDesktop : public QObject {
             const auto placed = [&] {
                 const QRect outer = OuterRect(id);
                 return outer.size() == (dialog.size() * dialog.devicePixelRatioF()).grownBy(Extents(id))
-                    && (Tiling() || Near(outer.topLeft(), expected(outer.size()), 2));
+                    && (TilingWm() || Near(outer.topLeft(), expected(outer.size()), 2));
             };
             Settle(placed);
             QVERIFY2(placed(), qPrintable(Describe(id)));
@@ -143,7 +139,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on a real X server only");
-        QVERIFY2(!X11::Property32(X11::Root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(), "needs a window manager");
+        QVERIFY2(!WmName().isEmpty(), "needs a window manager");
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
@@ -171,7 +167,7 @@ private slots:
             QVERIFY(Managed(&notice));
             const uint32_t id = Id(&notice);
             const qreal ratio = notice.devicePixelRatioF();
-            const QRect area = WorkArea();
+            const QRect area = PrimaryWorkArea();
             // The size the rule gives for the frame the window manager actually drew.
             const auto expected = [&] {
                 const QMargins f = Extents(id);
@@ -188,10 +184,9 @@ private slots:
             // A window manager that tells the frame only once it has drawn it sees the notice corrected.
             Settle([&] { return placed() && sized(); });
             const QRect outer = OuterRect(id);
-            const QMargins frame = Extents(id);
             const auto [m, want] = expected();
             const QString seen = QString("%1 on %2 (work area %3,%4 %5x%6), %7%: %8x%9 expected, outer %10,%11 %12x%13")
-                                     .arg(WindowManagerName(), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
+                                     .arg(QString(WmName()), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
                                      .arg(area.height()).arg(m).arg(want.width()).arg(want.height())
                                      .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height());
             qInfo("%s", qPrintable(seen));
@@ -329,14 +324,14 @@ private slots:
             win->BringBack();
             QVERIFY(Managed(win.get()));
             Settle([&] { return Near(OuterRect(id).topLeft(), before, 1); });
-            QVERIFY2(Tiling() || Near(OuterRect(id).topLeft(), before, 1),
+            QVERIFY2(TilingWm() || Near(OuterRect(id).topLeft(), before, 1),
                      qPrintable(QString("%1 after %2 returns, was at %3,%4").arg(Describe(id)).arg(i + 1).arg(before.x()).arg(before.y())));
         }
     }
 
     void windowsCentredByOuterSize()
     {
-        if (Tiling()) QSKIP("the window manager places every window");
+        if (TilingWm()) QSKIP("the window manager places every window");
         const uint32_t main = Id(win.get());
         Settle([&] { return Near(OuterRect(main).topLeft(), Centred(OuterRect(main).size()), 2); });
         const QRect outer = OuterRect(main);
@@ -346,7 +341,7 @@ private slots:
         TAboutBox about(win.get());
         CheckPlacement(about, [](QSize outer) {
             const QPoint p = Centred(outer);
-            return QPoint(qMax(WorkArea().x(), p.x()), qMax(WorkArea().y(), p.y()));
+            return QPoint(qMax(PrimaryWorkArea().x(), p.x()), qMax(PrimaryWorkArea().y(), p.y()));
         });
     }
 
@@ -357,10 +352,10 @@ private slots:
         const qreal ratio = products.devicePixelRatioF();
         CheckPlacement(products, [ratio](QSize outer) {
             const QPoint p = Centred(outer);
-            const int top = WorkArea().y();
+            const int top = PrimaryWorkArea().y();
             return QPoint(p.x(), p.y() - top > 10 * ratio ? p.y() - qRound(10 * ratio) : top);
         });
-        if (Tiling()) QSKIP("the window manager frames the window without telling");
+        if (TilingWm()) QSKIP("the window manager frames the window without telling");
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
             // Whole logical pixels cannot always give an odd frame on a doubled screen its exact share.
@@ -438,7 +433,7 @@ private slots:
         const uint32_t balloonId = Id(balloon);
         balloon->close(); // it may cover the icon
         QTRY_VERIFY(!Viewable(balloonId));
-        QVERIFY(win->isMinimized() || Tiling());
+        QVERIFY(win->isMinimized() || TilingWm());
         QTRY_VERIFY(OffScreen(Id(win.get()))); // the window manager has done it too
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
