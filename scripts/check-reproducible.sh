@@ -7,13 +7,15 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-$(mktemp -d)}
+rev=$(git -C "$repo" rev-parse HEAD) # both builds take this commit, whatever comes later
 mkdir -p "$work"
-echo "building in $work"
+echo "building $rev in $work"
 
 build() { # folder, then environment settings for the build
   local dir=$1
   shift
   git clone -q --no-hardlinks "$repo" "$dir/rotapass"
+  git -C "$dir/rotapass" checkout -q "$rev"
   (cd "$dir/rotapass" && env "$@" DEB_BUILD_OPTIONS="nocheck parallel=2" \
      dpkg-buildpackage -us -uc -b >"$dir/build.log" 2>&1) \
     || { tail -n 30 "$dir/build.log"; echo "build in $dir failed" >&2; exit 1; }
