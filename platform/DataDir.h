@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// A program with this file beside it keeps its data files beside itself. The
-// build writes it next to the program it builds; an install never has it.
+// A program with this file beside it keeps its data files beside itself, as a
+// copy on a USB stick may; neither the build nor an install writes it.
 inline const QString PortableMarker = "rotapass.portable";
 
 // The folder of the data files for the program at exePath: the program's own

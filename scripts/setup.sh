@@ -1,37 +1,56 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, builds, then starts the program ("run")
-# or runs every test headless ("test"); "package" builds the Debian package.
+# Installs what is missing on Debian 12 for one use, then:
+#   run      builds the program alone and starts it
+#   test     builds everything and runs every test headless, then again under the sanitizers
+#   package  builds the Debian package ../rotapass_VERSION_ARCH.deb with dpkg-buildpackage
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
-          libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer
-          desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
-packages+=(dbus-daemon) # dbus-run-session, for the private session bus of the notification tests
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
+# The Debian packages of each use. "run" is what building and running need; the
+# others add their own tools to it. Keep the build's packages in step with
+# Build-Depends in debian/control.
+run_packages=(g++ cmake ninja-build pkgconf qt6-base-dev libsimpleini-dev libsndfile1-dev libpulse-dev
+              libicu-dev libxcb1-dev fonts-liberation)
+# The desktop tests run on a table of window managers; dbus-daemon gives each a private
+# session bus; pulseaudio is the sound tests' private server.
+test_packages=("${run_packages[@]}"
+               xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon pulseaudio
+               openbox kwin-x11 kwin-style-breeze mutter fluxbox i3-wm xfwm4 xfce4-panel icewm metacity
+               desktop-file-utils appstream clang libclang-rt-14-dev)
+package_packages=("${run_packages[@]}" build-essential debhelper)
+
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-
-[ "${1:-}" = package ] && exec bash scripts/package.sh
-
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
+}
 
 case "${1:-}" in
-  run) exec build/bin/rotapass ;;
+  run)
+    install_missing "${run_packages[@]}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DROTAPASS_TESTS=OFF -DROTAPASS_BENCH=OFF
+    cmake --build build
+    exec build/bin/rotapass ;;
   test)
-    (cd build && ctest --output-on-failure)
+    install_missing "${test_packages[@]}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DROTAPASS_TESTS=ON -DROTAPASS_BENCH=ON
+    cmake --build build
+    (cd build && ctest --output-on-failure -j2)
     # Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
           -DROTAPASS_SANITIZE=ON -DROTAPASS_BENCH=OFF
     cmake --build build-asan
     cd build-asan && exec ctest --output-on-failure ;;
+  package)
+    install_missing "${package_packages[@]}"
+    dpkg-buildpackage -us -uc -b
+    version=$(dpkg-parsechangelog -S Version)
+    ls -l "../rotapass_${version}_$(dpkg --print-architecture).deb" ;;
   *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

@@ -113,13 +113,31 @@ private slots:
         RunModal(about, [&] {
             QCOMPARE(about.ui.ProductName->text(), "Rotapass 97");
             QCOMPARE(about.ui.Version->text(), "Version 1.0 (32 bit)");
-            QVERIFY(about.ui.CopyYear->text().contains("1997"));
         });
         TAwardsWon awards(nullptr);
         QVERIFY(!(awards.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
                                           | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(awards.ui.ScrollContents->findChildren<QFrame*>(QRegularExpression("^Award\\d+$")).size(), 10);
         QCOMPARE(awards.ui.ScrollContents->height(), 526);
+    }
+
+    // The rights notice and the terms name the licences, each label showing all its text.
+    void aboutRightsAndTerms()
+    {
+        TAboutBox about(nullptr);
+        RunModal(about, [&] {
+            QCOMPARE(about.ui.CopyYear->text(), QString::fromUtf8("Copyright \u00a9 2026"));
+            QCOMPARE(about.ui.Rights->text(), "Free software");
+            const QString terms = about.ui.Terms->text();
+            QVERIFY2(terms.contains("GNU General Public License, version 3 or later"), qPrintable(terms));
+            QVERIFY2(terms.contains("chime and icons are CC0 1.0"), qPrintable(terms));
+            for (QLabel* label : {about.ui.CopyYear, about.ui.Rights, about.ui.Terms}) {
+                const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+                const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+                QVERIFY2(label->contentsRect().contains(needed),
+                         qPrintable(QString("%1 needs %2 x %3").arg(label->objectName()).arg(needed.width()).arg(needed.height())));
+            }
+        });
     }
 
     void windowsStackAndCloseOneByOne()

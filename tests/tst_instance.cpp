@@ -49,6 +49,8 @@ private slots:
         QProcess first;
         Start(first, ROTAPASS_EXE);
         QTRY_VERIFY_WITH_TIMEOUT(AlreadyRunning(), 10000);
+        // The build folder's program keeps its data in the data folder, as an installed one.
+        QTRY_VERIFY(QFileInfo(qEnvironmentVariable("XDG_DATA_HOME") + "/rotapass").isDir());
 
         QProcess second;
         Start(second, ENTRY_PROBE_EXE);

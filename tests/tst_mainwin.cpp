@@ -97,10 +97,13 @@ private slots:
         QCOMPARE(win->MyTimer.interval(), 30000);
     }
 
-    void appDirIsTheProgramFolder()
+    // Started from the build folder the program keeps its data where an installed one does.
+    void appDirIsTheDataFolder()
     {
         TMainWin win;
-        QCOMPARE(AppDir, QCoreApplication::applicationDirPath());
+        const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + "/rotapass";
+        QCOMPARE(AppDir, folder);
+        QVERIFY(QFileInfo(folder).isDir());
     }
 
     void selectsLastSchedule_data()
