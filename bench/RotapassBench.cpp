@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     const int runs = 11;
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit().constData(), 1);
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {

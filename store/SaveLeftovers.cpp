@@ -2,6 +2,7 @@
 
 #include "platform/Profile.h"
 #include "store/Common.h"
+#include "store/CycleState.h"
 #include "store/SchedFile.h"
 #include "store/UserFile.h"
 
@@ -34,4 +35,5 @@ void RemoveSaveLeftovers()
     RemoveCopiesOf(SchedFile::Path());
     RemoveCopiesOf(UserFile::Path());
     RemoveCopiesOf(ProfilePath(SettingsFile));
+    RemoveCopiesOf(CycleStatePath());
 }
