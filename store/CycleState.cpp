@@ -219,6 +219,12 @@ bool SaveCycleState(const CycleState& state)
 {
     const std::string text = FormatCycleState(state);
     if (text.empty() || !MakeDataDir(StateDir())) return false;
+    // Only into a folder of this account's own, and never through a link: the save replaces it.
+    struct stat st {};
+    const QByteArray dir = QFile::encodeName(StateDir());
+    if (::lstat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    const QByteArray path = QFile::encodeName(CycleStatePath());
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) RemoveFile(path);
     QSaveFile file(CycleStatePath());
     // Unbuffered, so that a partial write is seen before the commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;

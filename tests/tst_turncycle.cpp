@@ -442,6 +442,31 @@ private slots:
         QVERIFY(QFile::exists(elsewhere));
     }
 
+    // A save replaces a link with a file of its own, and writes into no folder of another account.
+    void saveFollowsNoLink()
+    {
+        const TSchedRec r = Schedule({{"Anna", 10}}, 1);
+        QDir().mkpath(StateDir());
+        const QString elsewhere = state.path() + "/elsewhere";
+        QFile f(elsewhere);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+        f.close();
+        QVERIFY(QFile::link(elsewhere, CycleStatePath()));
+        QVERIFY(SaveCycleState(State(r, 1, 1, 0, 0, 600000)));
+        QVERIFY(!QFileInfo(CycleStatePath()).isSymLink());
+        QVERIFY(LoadCycleState());
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), "theirs");
+
+        const QByteArray dir = QFile::encodeName(StateDir());
+        if (::chown(dir.constData(), 65534, 65534) != 0) QSKIP("needs root to hand the folder to another account");
+        const auto giveBack = qScopeGuard([&] { QVERIFY(::chown(dir.constData(), ::geteuid(), ::getegid()) == 0); });
+        QVERIFY(!SaveCycleState(State(r, 1, 1, 0, 0, 300000)));
+        QCOMPARE(LoadCycleState()->MsLeft, qint64(600000));
+    }
+
     // The writer refuses a state no cycle can be in, instead of writing what cannot be read.
     void writerRefusesInvalidState()
     {
