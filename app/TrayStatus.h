@@ -1,4 +1,6 @@
 #pragma once
+#include "app/TurnStatus.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -8,16 +10,6 @@ class DesktopNotification;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-
-// What the tray shows of the running turn.
-struct TurnStatus {
-    QString User;
-    qint64 MsLeft = 0;
-    int MinutesLeft = 0;
-    double ShareLeft = 0;
-    int Turn = 0, Turns = 0;
-    int Round = 0, Rounds = 0; // Rounds 0: repeated until the program is closed
-};
 
 // The tray icon while a cycle runs in minimising mode: a clock face whose
 // filled part is the share of the turn left, a tooltip with the minutes left,

@@ -17,7 +17,6 @@
 #include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
-#include "platform/Timer.h"
 #include "platform/WindowFrame.h"
 #include "platform/X11.h"
 #include "store/Common.h"
@@ -33,8 +32,14 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ui.setupUi(this);
     ApplyPixelFonts(this);
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
-    MyTimer.setInterval(30000);
-    MyTimer.setTimerType(Qt::PreciseTimer);
+    Cycle.Views.PlaySound = [this] { PlayTimeUpSound(); };
+    Cycle.Views.BringBack = [this] { BringBack(); };
+    Cycle.Views.ShowNotice = [this](const QString& line1, const QString& line2) { ShowNotice(line1, line2); };
+    Cycle.Views.PutAway = [this] { PutAway(); };
+    Cycle.Views.Close = [this] { close(); };
+    Cycle.Views.WarnTurnEnding = [this] { WarnTurnEnding(); };
+    Cycle.Views.Changed = [this] { UpdateTray(); };
+    Cycle.Views.ReportError = [this] { ReportException(this); };
 
     ConnectGuarded(ui.MenuContents, &QAction::triggered, this, &TMainWin::MenuContentsClick);
     ConnectGuarded(ui.MenuAbout, &QAction::triggered, this, &TMainWin::MenuAboutClick);
@@ -49,7 +54,6 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
     ConnectGuarded(ui.MyList, &QListWidget::itemSelectionChanged, this, &TMainWin::MyListClick);
-    ConnectGuarded(&MyTimer, &QTimer::timeout, this, &TMainWin::MyTimerTimer);
     MinimiseCheck.setSingleShot(true);
     MinimiseCheck.setInterval(3000);
     ConnectGuarded(&MinimiseCheck, &QTimer::timeout, this, &TMainWin::HideIfNotMinimised);
@@ -85,7 +89,6 @@ void TMainWin::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
     // The program ends with its main window; a notice still open ends its showing with it.
     for (TShowChange* notice : findChildren<TShowChange*>()) notice->close();
-    Cycling = false;
     if (Tray) Tray->SetVisible(false);
     emit Finished();
 }
@@ -121,29 +124,15 @@ void TMainWin::Button2Click()
     DoSchedules();
 }
 
+// The cycle runs its own copy of the schedule: later edits of the file change nothing in it.
 void TMainWin::ActSchedClick()
 {
-    const TSchedRec running = ActiveSched;
-    const int record = SelectedIndex();
-    LoadARec(record);
-    if (TurnCount() == 0) {
-        ActiveSched = running;
+    const TSchedRec schedule = LoadARec(SelectedIndex());
+    if (CycleTurns(schedule) == 0) {
         MessageBox(this, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
         return;
     }
-    // A running timer keeps its period, so the first turn began when that period did.
-    const int intoPeriod = MyTimer.isActive() ? qMax(0, MyTimer.interval() - MyTimer.remainingTime()) : 0;
-    SetTimerEnabled(MyTimer, true);
-    CurCycle = 1;
-    CurEntry = 1;
-    TickCount = 0;
-    Cycling = true;
-    ActiveRecord = record;
-    StartTurn(intoPeriod);
-    ShowNotice("It is now the turn for " + UserName(1) + ".", "");
-    if (Closed) return;
-    PutAway();
-    SetTimerEnabled(MyTimer, true);
+    Cycle.Activate(schedule);
 }
 
 void TMainWin::FormCreate()
@@ -155,6 +144,7 @@ void TMainWin::FormCreate()
     KeepScreenArea();
     Settings = std::make_unique<TSettings>();
     ReadSettings();
+    RemoveOldCycleSection();
     if (Settings->UseSound) ui.MenuSound->setChecked(true);
     if (Settings->HideIt) ui.MenuHide->setChecked(true);
     if (Settings->WarnIt) ui.MenuWarn->setChecked(true);
@@ -214,60 +204,24 @@ void TMainWin::MenuOtherClick()
     products.exec();
 }
 
-void TMainWin::LoadARec(int RecNo)
+TSchedRec TMainWin::LoadARec(int RecNo) const
 {
-    SchedFile::LoadARec(RecNo, ActiveSched);
+    TSchedRec rec = Cycle.Schedule();
+    SchedFile::LoadARec(RecNo, rec);
+    return rec;
 }
 
 void TMainWin::MyTimerTimer()
 {
-    ++TickCount;
-    const qint64 length = TurnLength();
-    if (TickCount / 2 < length) {
-        if (TickCount == WarningTick(length)) WarnTurnEnding();
-        SaveCycle();
-        return;
-    }
-    TurnOver();
+    Cycle.MyTimerTimer();
 }
 
-// The running turn is over: its time ran out, or the user ended it early.
-void TMainWin::TurnOver()
+// The one place that plays the sound of a turn's end.
+void TMainWin::PlayTimeUpSound()
 {
-    bool endOfCycle = false;
-    SetTimerEnabled(MyTimer, false);
-    if (Tray) Tray->SetTurnActionsEnabled(false);
-    if (Settings->UseSound) {
-        const QString wave = TimeUpSound(AppDir);
-        if (!wave.isEmpty()) PlaySoundSync(wave);
-    }
-    BringBack();
-    QString line2;
-    if (CurEntry != TurnCount()) {
-        line2 = "It is now the turn for " + UserName(CurEntry + 1) + ".";
-    } else if (uint32_t(CurCycle) == ActiveSched.RepeatCount) {
-        line2 = "Rotapass has completed its cycle.";
-        endOfCycle = true;
-    } else {
-        line2 = "It is now the turn for " + UserName(1) + ".";
-    }
-    if (endOfCycle) Cycling = false;
-    ShowNotice("Time is up for " + UserName(CurEntry) + ".", line2);
-    if (Closed) return;
-    PutAway();
-    if (endOfCycle) {
-        close();
-        return;
-    }
-    if (CurEntry == TurnCount()) {
-        CurEntry = 1;
-        ++CurCycle;
-    } else {
-        ++CurEntry;
-    }
-    TickCount = 0;
-    SetTimerEnabled(MyTimer, true);
-    StartTurn(0);
+    if (!Settings || !Settings->UseSound) return;
+    const QString wave = TimeUpSound(AppDir);
+    if (!wave.isEmpty()) PlaySoundSync(wave);
 }
 
 void TMainWin::MenuSoundClick()
@@ -279,9 +233,8 @@ void TMainWin::MenuSoundClick()
 void TMainWin::FormClose()
 {
     if (!Settings) return;
-    // Ended normally: no cycle to resume next time.
-    Cycling = false;
-    ClearCycleState();
+    // Ended normally: no cycle to resume next time, and no tick after this.
+    Cycle.Stop();
     const int selected = SelectedIndex();
     if (selected != -1) Settings->LastSchedule = selected;
     WriteSettings();
@@ -311,127 +264,51 @@ void TMainWin::MenuWarnClick()
     ui.MenuWarn->setChecked(Settings->WarnIt);
 }
 
-qint64 TMainWin::WarningTick(qint64 turnMinutes)
-{
-    return turnMinutes > 2 ? 2 * turnMinutes - 2 : 0;
-}
-
 bool TMainWin::CycleTiming() const
 {
-    return Cycling && MyTimer.isActive();
+    return Cycle.Timing();
 }
 
 void TMainWin::NextTurn()
 {
-    if (CycleTiming()) TurnOver();
+    Cycle.NextTurn();
 }
 
 void TMainWin::AddFiveMinutes()
 {
-    if (!CycleTiming()) return;
-    ExtraMinutes += 5;
-    Turn.Minutes += 5;
-    if (Tray) Tray->Refresh();
-    SaveCycle();
+    Cycle.AddFiveMinutes();
 }
 
-qint64 TMainWin::TurnLength() const
-{
-    return qint64(ActiveSched.Entries[CurEntry - 1].TurnMinutes) + ExtraMinutes;
-}
-
-// The running turn's clock starts; msAgo when the timer's period began before now.
-void TMainWin::StartTurn(int msAgo)
-{
-    ExtraMinutes = 0;
-    Turn.Start = TurnClock::Clock::now() - std::chrono::milliseconds(msAgo);
-    Turn.Minutes = int(TurnLength());
-    UpdateTray();
-    SaveCycle();
-}
-
-// Kept in the settings file while the cycle runs, so that a crash does not lose it.
-void TMainWin::SaveCycle()
-{
-    if (!Cycling) return;
-    const int msLeft = int(Turn.Left().count());
-    SaveCycleState({ActiveRecord, ActiveSched.SchedName.Str(), CurEntry, CurCycle, (msLeft + 999) / 1000});
-}
-
-// At start: a cycle that ended with the program's crash or kill may go on where it was.
+// At start: a cycle that ended with the program's crash or kill may go on
+// where it was, with the schedule as it was activated.
 void TMainWin::OfferResume()
 {
     // A cycle started meanwhile is the one that counts; its state is in the file already.
-    if (Cycling || !HasCycleState()) return;
+    if (Cycle.Running()) return;
     const std::optional<CycleState> saved = LoadCycleState();
-    TSchedRec rec{};
-    bool valid = false;
-    if (saved) {
-        try {
-            SchedFile::LoadARec(saved->Record, rec); // untouched, so nameless, when there is no such schedule
-            valid = rec.SchedName.Str() == saved->Name;
-        } catch (const EInOutError&) {
-            valid = false;
-        }
-        const int turns = qMin<int>(rec.EntryCount, 100);
-        valid = valid && saved->Entry >= 1 && saved->Entry <= turns && saved->Cycle >= 1
-            && (rec.RepeatCount == 0 || saved->Cycle <= rec.RepeatCount);
-    }
-    if (!valid) {
-        ClearCycleState();
-        return;
-    }
-    const QString user = FromAnsi(rec.Entries[saved->Entry - 1].UserName.Str());
-    const QString question = QString("Resume the schedule %1 at %2's turn (%3 minutes left)?")
-                                 .arg(FromAnsi(rec.SchedName.Str()), user)
-                                 .arg((saved->SecondsLeft + 59) / 60);
+    if (!saved) return;
+    const qint64 minutes = (TurnCycle::TimeLeftOf(*saved) + 59999) / 60000;
+    // One substitution, so that a "%1" in a name stays as it is.
+    const QString question = QString("Resume the schedule %1 at %2's turn (%3 left)?")
+                                 .arg(FromAnsi(saved->Schedule.SchedName.Str()),
+                                      FromAnsi(saved->Schedule.Entries[saved->Entry - 1].UserName.Str()),
+                                      minutes == 1 ? QString("1 minute") : QString("%1 minutes").arg(minutes));
     if (MessageBox(this, question, "Confirm", MB_YESNO) != IDYES) {
         ClearCycleState();
         return;
     }
-    ResumeCycle(rec, *saved);
-}
-
-void TMainWin::ResumeCycle(const TSchedRec& rec, const CycleState& saved)
-{
-    ActiveSched = rec;
-    ActiveRecord = saved.Record;
-    CurEntry = saved.Entry;
-    CurCycle = saved.Cycle;
-    // The turn ends after as many ticks as its seconds left need; a longer rest is an extension.
-    const qint64 ticksLeft = qMax(1, (saved.SecondsLeft + 29) / 30);
-    const qint64 minutes = ActiveSched.Entries[CurEntry - 1].TurnMinutes;
-    const qint64 length = qMax(minutes, (ticksLeft + 1) / 2);
-    ExtraMinutes = int(length - minutes);
-    TickCount = int(2 * length - ticksLeft);
-    Turn.Minutes = int(length);
-    Turn.Start = TurnClock::Clock::now() - std::chrono::seconds(length * 60 - saved.SecondsLeft);
-    Cycling = true;
-    SetTimerEnabled(MyTimer, true);
-    UpdateTray();
-    SaveCycle();
-    PutAway();
+    Cycle.Restore(*saved);
 }
 
 TurnStatus TMainWin::Status() const
 {
-    TurnStatus s;
-    if (!Cycling) return s;
-    s.User = UserName(CurEntry);
-    s.MsLeft = Turn.Left().count();
-    s.MinutesLeft = Turn.MinutesLeft();
-    s.ShareLeft = Turn.ShareLeft();
-    s.Turn = CurEntry;
-    s.Turns = TurnCount();
-    s.Round = CurCycle;
-    s.Rounds = ActiveSched.RepeatCount;
-    return s;
+    return Cycle.Status();
 }
 
 // The tray shows the running turn in minimising mode; hidden mode shows nothing at all.
 void TMainWin::UpdateTray()
 {
-    const bool wanted = Cycling && Settings && !Settings->HideIt;
+    const bool wanted = Cycle.Running() && Settings && !Settings->HideIt;
     if (!Tray) {
         if (!wanted) return;
         Tray = new TrayStatus([this] { return Status(); }, this);
@@ -445,7 +322,7 @@ void TMainWin::UpdateTray()
 
 void TMainWin::WarnTurnEnding()
 {
-    if (Settings->WarnIt && Tray) Tray->Notify(UserName(CurEntry) + ": 1 minute left");
+    if (Settings->WarnIt && Tray) Tray->Notify(UserName(Cycle.Entry()) + ": 1 minute left");
 }
 
 int TMainWin::SelectedIndex() const
@@ -453,14 +330,9 @@ int TMainWin::SelectedIndex() const
     return SelectedRow(ui.MyList);
 }
 
-int TMainWin::TurnCount() const
-{
-    return qMin<int>(ActiveSched.EntryCount, 100);
-}
-
 QString TMainWin::UserName(int turn) const
 {
-    return FromAnsi(ActiveSched.Entries[turn - 1].UserName.Str());
+    return Cycle.UserName(turn);
 }
 
 // Each notice lives exactly as long as its one modal showing.

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/TurnClock.h"
+#include "app/TurnCycle.h"
 #include "store/SchedFile.h"
 #include "ui_main.h"
 
@@ -8,8 +8,6 @@
 #include <optional>
 
 class TrayStatus;
-struct CycleState;
-struct TurnStatus;
 
 class TMainWin : public QMainWindow {
     Q_OBJECT
@@ -32,7 +30,8 @@ public:
     void MyListClick();
     void DisableEnable();
     void MenuOtherClick();
-    void LoadARec(int RecNo);
+    // The schedule at RecNo; the one activated last when the file cannot be opened.
+    TSchedRec LoadARec(int RecNo) const;
     void MyTimerTimer();
     void MenuSoundClick();
     void FormClose();
@@ -41,8 +40,6 @@ public:
 
     // The selected row of MyList, which is the record number, or -1.
     int SelectedIndex() const;
-    // The turns of ActiveSched that a cycle runs: entries 1 to this.
-    int TurnCount() const;
     void PutAway();
     void BringBack();
     void HideIfNotMinimised();
@@ -54,25 +51,16 @@ public:
     void NextTurn();          // ends the running turn now, as its time running out would
     void AddFiveMinutes();    // extends the running turn only
     TurnStatus Status() const;
-    // The tick that comes one minute before a turn of this many minutes ends, or 0 for none.
-    static qint64 WarningTick(qint64 turnMinutes);
+    static qint64 WarningTick(qint64 turnMinutes) { return TurnCycle::WarningTick(turnMinutes); }
     void UpdateTray();
-    void SaveCycle();
     void OfferResume();
 
     Ui::MainWin ui;
-    QTimer MyTimer;
-    int CurEntry = 0;
-    int CurCycle = 0;
-    int TickCount = 0;
-    TSchedRec ActiveSched{};
+    // The running cycle; this window, its notices and the tray show it.
+    TurnCycle Cycle;
     bool FirstActivate = false;
     bool Closed = false;
     bool Centred = false;
-    bool Cycling = false;  // from activation to the end of the cycle
-    int ExtraMinutes = 0;  // added to the running turn
-    int ActiveRecord = -1; // the record ActiveSched was read from
-    TurnClock Turn;
     TrayStatus* Tray = nullptr;
     std::optional<QPoint> HiddenAt; // where the frame was when hidden mode hid the window
     QTimer MinimiseCheck;           // after minimising: did it take?
@@ -89,9 +77,6 @@ protected:
 private:
     QString UserName(int turn) const;
     void ShowNotice(const QString& line1, const QString& line2);
-    void TurnOver();
-    qint64 TurnLength() const;
-    void StartTurn(int msAgo);
+    void PlayTimeUpSound();
     void WarnTurnEnding();
-    void ResumeCycle(const TSchedRec& rec, const CycleState& saved);
 };

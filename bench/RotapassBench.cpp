@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", config.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit().constData(), 1);
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {

@@ -30,7 +30,7 @@ rec[105] = 4; rec[106:110] = b"Anna"
 struct.pack_into("<H", rec, 105 + 26, 60)
 open(sys.argv[1], "wb").write(rec)
 PY
-  XDG_CONFIG_HOME=$run/config PROBE_DATA=$run PROBE_TICK_MS=30000 PROBE_QUIET=1 build/bin/cycle_probe &
+  XDG_CONFIG_HOME=$run/config XDG_STATE_HOME=$run/state PROBE_DATA=$run PROBE_TICK_MS=30000 PROBE_QUIET=1 build/bin/cycle_probe &
   pid=$!
   sleep 15 # start, splash, activation notice answered
   c1=$(cpu_ns $pid); w1=$(wakeups $pid)

@@ -1,21 +1,51 @@
 #pragma once
+#include "store/SchedFile.h"
+
+#include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-// Where a running cycle stands, kept in the settings file (section [Cycle])
-// so that the cycle survives a crash, a kill or a power failure. The section
-// exists only while a cycle runs.
+// Where a running cycle stands, with its own copy of the schedule as it was
+// activated, kept in a file of its own (cycle.state in the state folder) so
+// that the cycle survives a crash, a kill or a power failure. The file exists
+// only while a cycle runs.
 struct CycleState {
-    int Record = 0;      // the schedule's record number
-    std::string Name;    // its name as stored, to tell that it is still the same schedule
-    int Entry = 0;       // CurEntry
-    int Cycle = 0;       // CurCycle
-    int SecondsLeft = 0; // of the running turn
+    TSchedRec Schedule{}; // name, repeat count and turns; nothing else is kept
+    int Entry = 0;        // CurEntry: 1 to the number of turns
+    int Round = 0;        // CurCycle: 1 to RepeatCount, or any from 1 when that is 0
+    int Ticks = 0;        // TickCount of the running turn
+    int ExtraMinutes = 0; // Add 5 Minutes, on the running turn
+    int64_t MsLeft = 0;   // of the running turn, by the clock
 };
 
-// One atomic replace of the settings file each.
-void SaveCycleState(const CycleState& state);
-void ClearCycleState();
-bool HasCycleState();
-// The saved state, or nothing when there is none or it does not read as one.
+// Extensions of one turn add up to this at most.
+inline constexpr int kMaxExtraMinutes = 65535;
+
+// The turns of a schedule that a cycle runs: EntryCount, at most 100.
+int CycleTurns(const TSchedRec& schedule);
+// The schedule as a cycle keeps it: name, repeat count and turns, names cut
+// to their stored length, every other byte zero.
+TSchedRec CycleSchedule(const TSchedRec& schedule);
+// Every value where a running cycle can put it: 1 to 100 turns, the turn and
+// round within them, no more ticks or time left than the turn's minutes and
+// extensions hold.
+bool CycleStateValid(const CycleState& state);
+
+// The file's text: a version line, then one key=value line each, names
+// percent-encoded. Empty for a state that is not valid.
+std::string FormatCycleState(const CycleState& state);
+// The state a text holds, or nothing when anything in it is off. Only the
+// text that FormatCycleState writes reads back.
+std::optional<CycleState> ParseCycleState(std::string_view text);
+
+QString CycleStatePath();
+// One atomic replace of the file; false when it could not be written.
+bool SaveCycleState(const CycleState& state);
+// The saved state, or nothing. A file that is not one (damaged, too large,
+// not a plain file of this account) is removed.
 std::optional<CycleState> LoadCycleState();
+void ClearCycleState();
+// Earlier versions kept the running cycle in the settings file; that section goes.
+void RemoveOldCycleSection();

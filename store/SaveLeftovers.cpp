@@ -3,6 +3,7 @@
 #include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
 #include "store/Common.h"
+#include "store/CycleState.h"
 #include "store/SchedFile.h"
 #include "store/UserFile.h"
 
@@ -45,4 +46,5 @@ void RemoveSaveLeftovers()
     RemoveCopiesOfSaved(SchedFile::Path());
     RemoveCopiesOfSaved(UserFile::Path());
     RemoveCopiesOfSaved(ProfilePath(SettingsFile));
+    RemoveCopiesOfSaved(CycleStatePath());
 }

@@ -43,7 +43,7 @@ void Step()
         AppDir = qEnvironmentVariable("PROBE_DATA");
         win->LoadList();
         SelectRow(win->ui.MyList, 0);
-        win->MyTimer.setInterval(qEnvironmentVariableIntValue("PROBE_TICK_MS"));
+        win->Cycle.SetTickInterval(qEnvironmentVariableIntValue("PROBE_TICK_MS"));
         QTimer::singleShot(0, win->ui.ActSched, &QPushButton::click);
     }
 }

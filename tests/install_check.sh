@@ -48,7 +48,7 @@ ms=$(sed -n 's/^sound_ms=//p' <<<"$out")
 # nothing beside itself, also when run by root.
 run=()
 [ "$(id -u)" -eq 0 ] && run=(unshare -n)
-XDG_DATA_HOME="$tmp/xdg2" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen \
+XDG_DATA_HOME="$tmp/xdg2" XDG_CONFIG_HOME="$tmp/config" XDG_STATE_HOME="$tmp/state" QT_QPA_PLATFORM=offscreen \
   "${run[@]}" "$prefix/bin/rotapass" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do [ -d "$tmp/xdg2/rotapass" ] && break; sleep 0.1; done

@@ -4,11 +4,13 @@
 #include "app/Splash.h"
 #include "app/TrayStatus.h"
 #include "app/main.h"
+#include "platform/Ansi.h"
 #include "platform/FirstExposure.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
+#include "platform/StateDir.h"
 #include "store/SchedFile.h"
 
 #include <QAccessible>
@@ -42,6 +44,7 @@ TSchedRec Schedule(const std::vector<Turn>& turns, uint16_t repeat)
 class TestCycle : public QObject {
     Q_OBJECT
     QTemporaryDir config;
+    QTemporaryDir state;
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<TMainWin> win;
     QStringList notices;
@@ -89,16 +92,61 @@ class TestCycle : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // What the program keeps on disk besides its data: settings and cycle state.
+    qint64 KeptBytes()
+    {
+        qint64 total = 0;
+        for (const QString& dir : {config.path(), state.path()}) {
+            QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) total += QFileInfo(it.next()).size();
+        }
+        return total;
+    }
+
+    // The program ends without its close, as in a crash or a kill, and starts again.
+    void Restart()
+    {
+        win.reset();
+        win = std::make_unique<TMainWin>();
+        AppDir = data->path();
+        win->FirstActivate = false;
+        win->show();
+        Settings->UseSound = false;
+    }
+
+    static void WriteState(const QByteArray& text)
+    {
+        QDir().mkpath(StateDir());
+        QFile f(CycleStatePath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+    // Writes the schedule file anew with these schedules, in this order.
+    static void Schedules(const std::vector<TSchedRec>& recs)
+    {
+        QFile::remove(SchedFile::Path());
+        for (const TSchedRec& r : recs) SchedFile::SaveList(nullptr, r, -1);
+    }
+
+    static TSchedRec Named(TSchedRec r, const std::string& name)
+    {
+        r.SchedName.Assign(name);
+        return r;
+    }
+
 private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
     }
     void init()
     {
         QFile::remove(config.path() + "/ROTAPASS.INI");
+        QDir(state.path() + "/rotapass").removeRecursively();
         data = std::make_unique<QTemporaryDir>();
         win = std::make_unique<TMainWin>();
         AppDir = data->path();
@@ -232,8 +280,10 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(int, elapsedS);
         QFETCH(int, extensions);
+        TurnClock::Clock::time_point now = TurnClock::Clock::now();
+        win->Cycle.Now = [&] { return now; };
         Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 2));
-        win->Turn.Start -= std::chrono::seconds(elapsedS);
+        now += std::chrono::seconds(elapsedS);
         for (int i = 0; i < extensions; ++i) win->AddFiveMinutes();
         const TurnStatus s = win->Status();
         QTEST(s.MinutesLeft, "minutesLeft");
@@ -279,9 +329,9 @@ private slots:
         win->NextTurn();
         QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
         QCOMPARE(notices.size(), 2);
-        QCOMPARE(win->CurEntry, 2);
-        QCOMPARE(win->TickCount, 0);
-        QVERIFY(win->MyTimer.isActive());
+        QCOMPARE(win->Cycle.Entry(), 2);
+        QCOMPARE(win->Cycle.Ticks(), 0);
+        QVERIFY(win->Cycle.Timer().isActive());
         QCOMPARE(win->Status().MinutesLeft, 1);
         QCOMPARE(TicksToNotice(10), 2);
         QVERIFY(win->Closed);
@@ -290,91 +340,223 @@ private slots:
         QCOMPARE(notices.size(), 3);
     }
 
-    // While a cycle runs, where it stands is kept in the settings file; an ordinary end removes it.
+    // While a cycle runs, where it stands is kept in its own file, and the settings file is left alone
+    // until the close writes it; an ordinary end removes the state.
     void cycleStateKeptWhileRunning()
     {
         Activate(Schedule({{"Anna", 10}, {"Ben", 5}}, 2));
         for (int i = 0; i < 3; ++i) win->MyTimerTimer();
         std::optional<CycleState> saved = LoadCycleState();
         QVERIFY(saved);
-        QCOMPARE(saved->Record, 0);
-        QCOMPARE(saved->Name, "Test");
+        QCOMPARE(saved->Schedule.SchedName.Str(), "Test");
+        QCOMPARE(int(saved->Schedule.EntryCount), 2);
+        QCOMPARE(saved->Schedule.Entries[1].UserName.Str(), "Ben");
         QCOMPARE(saved->Entry, 1);
-        QCOMPARE(saved->Cycle, 1);
-        QVERIFY(saved->SecondsLeft > 590 && saved->SecondsLeft <= 600);
+        QCOMPARE(saved->Round, 1);
+        QVERIFY(saved->MsLeft > 590000 && saved->MsLeft <= 600000);
+        QCOMPARE(Ini(), QByteArray());
         // The running cycle's own state is never offered for resuming (a late first activation).
         MsgBoxTesting::AnswerWith(IDNO);
         win->OfferResume();
         QVERIFY(MsgBoxTesting::Log().isEmpty());
-        QVERIFY(HasCycleState());
+        QVERIFY(QFile::exists(CycleStatePath()));
         win->NextTurn();
         saved = LoadCycleState();
-        QVERIFY(saved && saved->Entry == 2 && saved->SecondsLeft == 300);
+        QVERIFY(saved && saved->Entry == 2 && saved->MsLeft > 299000 && saved->MsLeft <= 300000);
         win->close();
-        QVERIFY(!HasCycleState());
+        QVERIFY(!QFile::exists(CycleStatePath()));
         QVERIFY(!Ini().contains("[Cycle]"));
+        QVERIFY(Ini().contains("Last Schedule=0"));
     }
 
-    // At start a saved cycle is offered; one that no longer fits the schedule file is dropped unasked.
+    // At start a saved cycle is offered; one that does not read as a running cycle is dropped unasked.
     void resumeOffer_data()
     {
-        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("resumed");
-        const QByteArray ben = "[Cycle]\nRecord=0\nName=Test\nEntry=2\nCycle=1\nSeconds Left=90\n";
+        const QByteArray ben = "Rotapass 97 cycle state 1\nname=Test\nrepeat=2\nturn=10 Anna\nturn=1 Ben\n"
+                               "entry=2\nround=1\nticks=9\nextra=5\nmsleft=90000\n";
         const QString asked = "Confirm|Resume the schedule Test at Ben's turn (2 minutes left)?";
         QTest::newRow("resumed") << ben << int(IDYES) << asked << true;
         QTest::newRow("refused") << ben << int(IDNO) << asked << false;
-        QTest::newRow("schedule renamed") << QByteArray(ben).replace("Name=Test", "Name=Other") << int(IDYES) << QString() << false;
-        QTest::newRow("schedule deleted") << QByteArray(ben).replace("Record=0", "Record=1") << int(IDYES) << QString() << false;
-        QTest::newRow("turn not in schedule") << QByteArray(ben).replace("Entry=2", "Entry=3") << int(IDYES) << QString() << false;
-        QTest::newRow("round past the repeats") << QByteArray(ben).replace("Cycle=1", "Cycle=3") << int(IDYES) << QString() << false;
-        QTest::newRow("damaged") << QByteArray(ben).replace("Seconds Left=90", "Seconds Left=9x") << int(IDYES) << QString() << false;
-        QTest::newRow("keys missing") << QByteArray("[Cycle]\nName=Test\n") << int(IDYES) << QString() << false;
+        QTest::newRow("one minute left") << QByteArray(ben).replace("msleft=90000", "msleft=60000") << int(IDNO)
+                                         << "Confirm|Resume the schedule Test at Ben's turn (1 minute left)?" << false;
+        QTest::newRow("turn not in schedule") << QByteArray(ben).replace("entry=2", "entry=3") << int(IDYES) << QString() << false;
+        QTest::newRow("round past the repeats") << QByteArray(ben).replace("round=1", "round=3") << int(IDYES) << QString() << false;
+        QTest::newRow("time left past the turn") << QByteArray(ben).replace("msleft=90000", "msleft=2147483647000") << int(IDYES) << QString() << false;
+        QTest::newRow("damaged") << QByteArray(ben).replace("msleft=90000", "msleft=9x") << int(IDYES) << QString() << false;
+        QTest::newRow("keys missing") << QByteArray("Rotapass 97 cycle state 1\nname=Test\n") << int(IDYES) << QString() << false;
     }
     void resumeOffer()
     {
-        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, saved);
         QFETCH(int, answer);
         QFETCH(QString, question);
         QFETCH(bool, resumed);
-        QFile::remove(SchedFile::Path());
-        SchedFile::SaveList(nullptr, Schedule({{"Anna", 10}, {"Ben", 1}}, 2), -1);
+        QFile::remove(SchedFile::Path()); // the saved cycle needs no schedule file
         QFile ini(config.path() + "/ROTAPASS.INI");
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Misc]\nHide It=No\n" + section);
+        ini.write("[Misc]\nHide It=No\n");
         ini.close();
+        WriteState(saved);
         MsgBoxTesting::AnswerWith(answer);
         win->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), question.isEmpty() ? QStringList() : QStringList{question});
-        QCOMPARE(win->MyTimer.isActive(), resumed);
-        QCOMPARE(HasCycleState(), resumed);
-        QVERIFY(Ini().startsWith("[Misc]\nHide It=No\n"));
+        QCOMPARE(win->Cycle.Timer().isActive(), resumed);
+        QCOMPARE(QFile::exists(CycleStatePath()), resumed);
+        QCOMPARE(Ini(), "[Misc]\nHide It=No\n");
         if (!resumed) return;
         // Ben's turn goes on with its 90 seconds: three ticks.
         QVERIFY(win->isMinimized());
-        QCOMPARE(win->CurEntry, 2);
-        QCOMPARE(win->CurCycle, 1);
+        QCOMPARE(win->Cycle.Entry(), 2);
+        QCOMPARE(win->Cycle.Round(), 1);
         QCOMPARE(win->Status().MinutesLeft, 2);
         QCOMPARE(TicksToNotice(10), 3);
         QCOMPARE(notices.last(), "Time is up for Ben.|It is now the turn for Anna.");
+    }
+
+    // A schedule's name reaches nothing but its own place, and a resumed cycle has it as it was.
+    void scheduleNameKeptExactly_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("settings lines") << QByteArray("Evening\n[Misc]\nHide It=Yes");
+        QTest::newRow("NUL") << QByteArray("Eve\0ning", 8);
+        QTest::newRow("blank and tab at the ends") << QByteArray(" Evening\t");
+        QTest::newRow("CR, percent, equals") << QByteArray("50%=\r\n%41 ");
+        QTest::newRow("placeholders") << QByteArray("Club %1 %2 100%");
+    }
+    void scheduleNameKeptExactly()
+    {
+        QFETCH(QByteArray, name);
+        TurnClock::Clock::time_point now = TurnClock::Clock::now();
+        win->Cycle.Now = [&] { return now; };
+        const auto tick = [&] {
+            now += std::chrono::seconds(30);
+            win->MyTimerTimer();
+        };
+        Activate(Named(Schedule({{"Anna", 100}, {"Ben", 5}}, 1), name.toStdString()));
+        for (int i = 0; i < 10; ++i) tick();
+        const qint64 kept = KeptBytes();
+        for (int i = 0; i < 8; ++i) tick();
+        QCOMPARE(KeptBytes(), kept); // nothing grows tick by tick
+        Restart();
+        QVERIFY(!Settings->HideIt);
+        QVERIFY(!Ini().contains("Hide It=Yes"));
+        MsgBoxTesting::AnswerWith(IDYES);
+        win->OfferResume();
+        QCOMPARE(MsgBoxTesting::Log().size(), 1);
+        QVERIFY2(MsgBoxTesting::Log().first().startsWith("Confirm|Resume the schedule " + FromAnsi(name.toStdString()) + " at Anna's turn ("),
+                 qPrintable(MsgBoxTesting::Log().first()));
+        QVERIFY(win->Cycle.Timer().isActive());
+        win->close();
+        // Nothing of the cycle is left behind in the settings.
+        QCOMPARE(Ini().count('['), 1);
+        QVERIFY(!Ini().contains("Hide It=Yes"));
+    }
+
+    // The resumed cycle runs the schedule that was activated, as it was then, whatever became of the file.
+    void resumeRunsTheActivatedSchedule_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("an earlier schedule deleted") << "delete 0";
+        QTest::newRow("its namesake deleted") << "delete 2";
+        QTest::newRow("edited after activation") << "edit";
+        QTest::newRow("schedule file removed") << "remove";
+    }
+    void resumeRunsTheActivatedSchedule()
+    {
+        QFETCH(QString, change);
+        const TSchedRec running = Named(Schedule({{"Anna", 10}, {"Ben", 5}}, 1), "Evening");
+        Schedules({Named(Schedule({{"Eve", 3}}, 1), "Other"), running, Named(Schedule({{"Carl", 10}, {"Dora", 5}}, 1), "Evening")});
+        win->LoadList();
+        win->ui.MyList->setCurrentRow(1);
+        win->ActSchedClick();
+        win->MyTimerTimer();
+        if (change == "delete 0") SchedFile::DeleteARec(0);
+        if (change == "delete 2") SchedFile::DeleteARec(2);
+        if (change == "edit") SchedFile::SaveList(nullptr, Named(Schedule({{"Carl", 1}, {"Dora", 1}, {"Fred", 1}}, 3), "Evening"), 1);
+        if (change == "remove") QFile::remove(SchedFile::Path());
+        Restart();
+        MsgBoxTesting::AnswerWith(IDYES);
+        win->OfferResume();
+        QCOMPARE(MsgBoxTesting::Log().size(), 1);
+        QVERIFY2(MsgBoxTesting::Log().first().startsWith("Confirm|Resume the schedule Evening at Anna's turn ("), qPrintable(MsgBoxTesting::Log().first()));
+        win->NextTurn();
+        QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
+        QCOMPARE(win->Status().MinutesLeft, 5);
+        QCOMPARE(TicksToNotice(20), 10);
+        QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
+    }
+
+    // A turn of the longest stored length, extended, is kept with its time left and resumes.
+    void longestTurnResumes()
+    {
+        Activate(Schedule({{"Anna", 65535}, {"Ben", 1}}, 1));
+        win->AddFiveMinutes();
+        win->MyTimerTimer();
+        Restart();
+        MsgBoxTesting::AnswerWith(IDYES);
+        win->OfferResume();
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Confirm|Resume the schedule Test at Anna's turn (65540 minutes left)?"});
+        QVERIFY(win->Cycle.Timer().isActive());
+        QCOMPARE(win->Status().MinutesLeft, 65540);
+    }
+
+    // A round number at the top of its range, in a schedule repeated without end, stays a round number.
+    void endlessRoundsStayInRange()
+    {
+        WriteState("Rotapass 97 cycle state 1\nname=Test\nrepeat=0\nturn=1 Anna\nentry=1\nround=2147483647\nticks=1\nextra=0\nmsleft=30000\n");
+        MsgBoxTesting::AnswerWith(IDYES);
+        win->OfferResume();
+        QCOMPARE(TicksToNotice(10), 1);
+        QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Anna.");
+        QCOMPARE(win->Cycle.Round(), 2147483647);
+        QVERIFY(LoadCycleState());
+    }
+
+    // The settings section that kept a running cycle before is removed, never read.
+    void oldCycleSectionRemoved()
+    {
+        Schedules({Schedule({{"Anna", 10}, {"Ben", 1}}, 2)});
+        QFile ini(config.path() + "/ROTAPASS.INI");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Misc]\nHide It=No\n[Cycle]\nRecord=0\nName=Test\nEntry=2\nCycle=1\nSeconds Left=2147483647\n");
+        ini.close();
+        Restart();
+        MsgBoxTesting::AnswerWith(IDYES);
+        win->OfferResume();
+        QCOMPARE(MsgBoxTesting::Log(), QStringList());
+        QCOMPARE(Ini(), "[Misc]\nHide It=No\n");
+        QVERIFY(!win->Cycle.Timer().isActive());
+    }
+
+    // Closing stops the timer; a tick that was already on its way changes nothing.
+    void timerStopsAtClose()
+    {
+        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        win->MyTimerTimer();
+        win->close();
+        QVERIFY(!win->Cycle.Timer().isActive());
+        win->MyTimerTimer();
+        QCOMPARE(notices.size(), 1);
     }
 
     void timelineOfTwoTurns()
     {
         Activate(Schedule({{"Anna", 1}, {"Ben", 2}}, 1));
         QCOMPARE(notices, QStringList{"It is now the turn for Anna.|"});
-        QVERIFY(win->MyTimer.isActive());
+        QVERIFY(win->Cycle.Timer().isActive());
         QVERIFY(win->isMinimized());
         QCOMPARE(TicksToNotice(10), 2);
         QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
-        QVERIFY(win->MyTimer.isActive());
+        QVERIFY(win->Cycle.Timer().isActive());
         QVERIFY(win->isMinimized());
         QCOMPARE(TicksToNotice(10), 4);
         QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
         QVERIFY(!win->isVisible());
-        QVERIFY(!win->MyTimer.isActive());
+        QVERIFY(!win->Cycle.Timer().isActive());
         QVERIFY(win->Closed);
         QVERIFY2(Ini().contains("Last Schedule=0"), Ini().constData()); // closing wrote the settings
     }
@@ -397,7 +579,7 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(TicksToNotice(10), 2);
         QCOMPARE(notices, expected);
         QCOMPARE(win->Closed, repeat != 0);
-        if (repeat == 0) QCOMPARE(win->CurCycle, 5);
+        if (repeat == 0) QCOMPARE(win->Cycle.Round(), 5);
     }
 
     void turnLengths_data()
@@ -442,7 +624,7 @@ private slots:
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
         QVERIFY(MsgBoxTesting::Log().first().startsWith("Error|This schedule has no turns."));
         QVERIFY(notices.isEmpty());
-        QVERIFY(!win->MyTimer.isActive());
+        QVERIFY(!win->Cycle.Timer().isActive());
         QVERIFY(win->isVisible() && !win->isMinimized());
     }
 
@@ -452,7 +634,7 @@ private slots:
         MsgBoxTesting::AnswerWith(IDOK);
         Activate(Schedule({}, 1));
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
-        QVERIFY(win->MyTimer.isActive());
+        QVERIFY(win->Cycle.Timer().isActive());
         QCOMPARE(TicksToNotice(10), 2);
         QCOMPARE(notices.last(), "Time is up for Anna.|Rotapass has completed its cycle.");
     }
@@ -465,13 +647,13 @@ private slots:
             insideActivation = notices;
             QVERIFY(win->isMinimized());
             QVERIFY(activation->isVisible());
-            QCOMPARE(win->CurEntry, 2);
+            QCOMPARE(win->Cycle.Entry(), 2);
             activation->ui.OkButton->click();
         };
         Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
         QCOMPARE(insideActivation, (QStringList{"It is now the turn for Anna.|", "Time is up for Anna.|It is now the turn for Ben."}));
-        QVERIFY(win->MyTimer.isActive());
-        QCOMPARE(win->CurEntry, 2);
+        QVERIFY(win->Cycle.Timer().isActive());
+        QCOMPARE(win->Cycle.Entry(), 2);
         QCOMPARE(TicksToNotice(10), 2);
         QVERIFY(win->Closed);
     }
@@ -482,19 +664,19 @@ private slots:
         Activate(Schedule({{"Anna", 1}}, 1));
         // Closing the window ended the activation notice too, and the timer was not started again.
         QVERIFY(win->Closed);
-        QVERIFY(!win->MyTimer.isActive());
+        QVERIFY(!win->Cycle.Timer().isActive());
     }
 
     void reactivationKeepsTheRunningPeriod()
     {
         Activate(Schedule({{"Anna", 1}}, 1));
         QTest::qWait(150);
-        const int left = win->MyTimer.remainingTime();
+        const int left = win->Cycle.Timer().remainingTime();
         Activate(Schedule({{"Ben", 2}}, 1));
         QCOMPARE(notices.last(), "It is now the turn for Ben.|");
-        QVERIFY(win->MyTimer.remainingTime() <= left);
-        QCOMPARE(win->TickCount, 0);
-        QCOMPARE(win->MyTimer.timerType(), Qt::PreciseTimer);
+        QVERIFY(win->Cycle.Timer().remainingTime() <= left);
+        QCOMPARE(win->Cycle.Ticks(), 0);
+        QCOMPARE(win->Cycle.Timer().timerType(), Qt::PreciseTimer);
     }
 
     void hiddenModeSwitchedDuringCycle()

@@ -23,6 +23,7 @@ using namespace X11Test;
 class TestDesktop : public QObject {
     Q_OBJECT
     QTemporaryDir config;
+    QTemporaryDir state;
     QTemporaryDir data;
     std::unique_ptr<TMainWin> win;
 
@@ -104,6 +105,7 @@ class TestDesktop : public QObject {
         AppDir = data.path();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", run.path() + "/config");
+        env.insert("XDG_STATE_HOME", run.path() + "/state");
         env.insert("PROBE_DATA", run.path());
         env.insert("PROBE_TICK_MS", "100");
         for (const QString& e : extra) env.insert(e.section('=', 0, 0), e.section('=', 1));
@@ -115,6 +117,12 @@ class TestDesktop : public QObject {
     static QByteArray IniText(const QTemporaryDir& run)
     {
         QFile f(run.path() + "/config/ROTAPASS.INI");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QByteArray StateText(const QTemporaryDir& run)
+    {
+        QFile f(run.path() + "/state/rotapass/cycle.state");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -141,6 +149,7 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on a real X server only");
         QVERIFY2(!WmName().isEmpty(), "needs a window manager");
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
     }
@@ -417,7 +426,7 @@ private slots:
 
         // One minute before the end: a notification, and the focus stays where it was.
         QWidget* const active = QApplication::activeWindow();
-        while (win->TickCount < TMainWin::WarningTick(10)) win->MyTimerTimer();
+        while (win->Cycle.Ticks() < TMainWin::WarningTick(10)) win->MyTimerTimer();
         QWidget* balloon = nullptr;
         QTRY_VERIFY((balloon = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -443,7 +452,7 @@ private slots:
 
         // Next Turn from the menu: Ben's turn, with its own minutes; Add 5 Minutes extends it.
         win->Tray->NextTurnAction->trigger();
-        QCOMPARE(win->CurEntry, 2);
+        QCOMPARE(win->Cycle.Entry(), 2);
         win->Tray->AddMinutesAction->trigger();
         QCOMPARE(icon->toolTip(), "Ben: 10 min left (turn 2 of 2, round 1 of 1)");
 
@@ -458,15 +467,19 @@ private slots:
         QTemporaryDir run;
         QProcess program;
         StartProgram(program, run, false, 30, {});
-        QTRY_VERIFY_WITH_TIMEOUT(IniText(run).contains("Entry=2"), 15000); // Ben's turn has begun
+        QTRY_VERIFY_WITH_TIMEOUT(StateText(run).contains("\nentry=2\n"), 15000); // Ben's turn has begun
         program.kill();
         QVERIFY(program.waitForFinished());
-        QVERIFY(IniText(run).contains("[Cycle]"));
+        QVERIFY(StateText(run).contains("\nname=Evening\n"));
+        QVERIFY(!IniText(run).contains("[Cycle]"));
 
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray oldState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(run.path() + "/config"));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(run.path() + "/state"));
         const auto restore = qScopeGuard([&] {
             qputenv("XDG_CONFIG_HOME", oldConfig);
+            qputenv("XDG_STATE_HOME", oldState);
             AppDir = data.path();
         });
         TMainWin next;
@@ -475,8 +488,8 @@ private slots:
         MsgBoxTesting::AnswerWith(IDYES);
         next.OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"Confirm|Resume the schedule Evening at Ben's turn (30 minutes left)?"});
-        QCOMPARE(next.CurEntry, 2);
-        QVERIFY(next.MyTimer.isActive());
+        QCOMPARE(next.Cycle.Entry(), 2);
+        QVERIFY(next.Cycle.Timer().isActive());
         QCOMPARE(next.Status().User, "Ben");
     }
 

@@ -20,6 +20,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         ScaleFactor = 1.0;
     }

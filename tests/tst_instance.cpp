@@ -23,6 +23,7 @@ class TestInstance : public QObject {
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", configFolder.isEmpty() ? config.path() : configFolder);
+        env.insert("XDG_STATE_HOME", config.path() + "/state");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         for (const auto& [name, value] : more) env.insert(name, value);
         p.setProcessEnvironment(env);

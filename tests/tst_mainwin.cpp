@@ -63,6 +63,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit());
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setApplicationName("Rotapass 97");
     }
@@ -93,8 +94,8 @@ private slots:
         QVERIFY(!win->ui.ActSched->isEnabled());
         QVERIFY(win->ui.MenuSound->isChecked());
         QVERIFY(!win->ui.MenuHide->isChecked());
-        QVERIFY(!win->MyTimer.isActive());
-        QCOMPARE(win->MyTimer.interval(), 30000);
+        QVERIFY(!win->Cycle.Timer().isActive());
+        QCOMPARE(win->Cycle.Timer().interval(), 30000);
     }
 
     // Started from the build folder the program keeps its data where an installed one does.

@@ -60,6 +60,7 @@ void PickNext(int row, const QString& minutes)
 
 class TestSchedules : public QObject {
     Q_OBJECT
+    QTemporaryDir home; // settings and cycle state of the main windows made here
     std::unique_ptr<QTemporaryDir> data;
 
     static void WriteUsers(const QByteArray& bytes)
@@ -88,6 +89,8 @@ private slots:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         std::signal(SIGXFSZ, SIG_IGN);
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        qputenv("XDG_STATE_HOME", (home.path() + "/state").toLocal8Bit());
         ScreenWidth = 800;
         ScreenHeight = 600;
     }

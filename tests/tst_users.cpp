@@ -18,6 +18,7 @@
 
 class TestUsers : public QObject {
     Q_OBJECT
+    QTemporaryDir home; // settings and cycle state of the main windows made here
     std::unique_ptr<QTemporaryDir> data;
 
     QByteArray FileBytes()
@@ -36,6 +37,8 @@ private slots:
     void initTestCase()
     {
         std::signal(SIGXFSZ, SIG_IGN);
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        qputenv("XDG_STATE_HOME", (home.path() + "/state").toLocal8Bit());
         ScreenWidth = 800;
         ScreenHeight = 600;
     }

@@ -1,0 +1,248 @@
+#include "app/TurnCycle.h"
+
+#include "platform/Ansi.h"
+#include "platform/Timer.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+using namespace std::chrono;
+
+namespace {
+constexpr qint64 kTickMs = 30000;
+
+template <class Hook, class... Args>
+void Call(const Hook& hook, Args&&... args)
+{
+    if (hook) hook(std::forward<Args>(args)...);
+}
+}
+
+TurnCycle::TurnCycle(QObject* parent) : QObject(parent)
+{
+    MyTimer.setInterval(int(kTickMs));
+    MyTimer.setTimerType(Qt::PreciseTimer);
+    connect(&MyTimer, &QTimer::timeout, this, [this] {
+        try {
+            MyTimerTimer();
+        } catch (...) {
+            try {
+                Call(Views.ReportError);
+            } catch (...) {
+            }
+        }
+    });
+}
+
+bool TurnCycle::Activate(const TSchedRec& schedule)
+{
+    if (CycleTurns(schedule) == 0) return false;
+    // A running timer keeps its period, so the first turn began when that period did.
+    const int intoPeriod = MyTimer.isActive() ? qMax(0, MyTimer.interval() - MyTimer.remainingTime()) : 0;
+    ActiveSched = CycleSchedule(schedule);
+    SetTimerEnabled(MyTimer, true);
+    CurCycle = 1;
+    CurEntry = 1;
+    TickCount = 0;
+    Cycling = true;
+    const quint64 run = ++Generation;
+    StartTurn(intoPeriod);
+    Call(Views.ShowNotice, "It is now the turn for " + UserName(1) + ".", QString());
+    // Completed or closed while the notice was open: nothing more of it comes into force.
+    if (run != Generation || !Cycling) return true;
+    Call(Views.PutAway);
+    SetTimerEnabled(MyTimer, true);
+    return true;
+}
+
+bool TurnCycle::Restore(const CycleState& saved)
+{
+    if (!CycleStateValid(saved)) return false;
+    ActiveSched = CycleSchedule(saved.Schedule);
+    CurEntry = saved.Entry;
+    CurCycle = saved.Round;
+    TickCount = saved.Ticks;
+    ExtraMinutes = saved.ExtraMinutes;
+    const qint64 length = TurnLength();
+    Turn.Minutes = int(length);
+    Turn.Start = Now() - milliseconds(length * 60000 - TimeLeftOf(saved));
+    Cycling = true;
+    ++Generation;
+    SetTimerEnabled(MyTimer, true);
+    Save();
+    Call(Views.Changed);
+    Call(Views.PutAway);
+    return true;
+}
+
+void TurnCycle::MyTimerTimer()
+{
+    if (!Cycling) return; // a tick already on its way when the cycle ended
+    ++TickCount;
+    const qint64 length = TurnLength();
+    if (TickCount / 2 < length) {
+        // The time left is kept once a tick; ticks that come back to back (never from the timer) are not each saved.
+        if (Now() - SavedAt >= milliseconds(MyTimer.interval() / 2)) Save();
+        if (TickCount == WarningTick(length)) Call(Views.WarnTurnEnding);
+        return;
+    }
+    TurnOver();
+}
+
+// The running turn is over: its time ran out, or the user ended it early.
+void TurnCycle::TurnOver()
+{
+    SetTimerEnabled(MyTimer, false);
+    const quint64 run = Generation;
+    // Whatever one step throws, the steps after it still run: the notice
+    // shows and the timer goes on. The first failure is passed on at the end.
+    std::exception_ptr failure;
+    const auto step = [&failure](const auto& action) {
+        try {
+            action();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    step([&] { Call(Views.Changed); });
+    step([&] { Call(Views.PlaySound); });
+    step([&] { Call(Views.BringBack); });
+    const bool lastOfPass = CurEntry == TurnCount();
+    const bool endOfCycle = lastOfPass && uint32_t(CurCycle) == ActiveSched.RepeatCount;
+    if (endOfCycle) {
+        Cycling = false;
+        step([] { ClearCycleState(); });
+    }
+    step([&] {
+        const QString line2 = !lastOfPass ? "It is now the turn for " + UserName(CurEntry + 1) + "."
+                              : endOfCycle ? QString("Rotapass has completed its cycle.")
+                                           : "It is now the turn for " + UserName(1) + ".";
+        Call(Views.ShowNotice, "Time is up for " + UserName(CurEntry) + ".", line2);
+    });
+    // The program may have closed while the notice was open.
+    if (run == Generation) {
+        step([&] { Call(Views.PutAway); });
+        if (endOfCycle) {
+            step([&] { Call(Views.Close); });
+        } else {
+            if (lastOfPass) {
+                CurEntry = 1;
+                if (CurCycle < INT_MAX) ++CurCycle; // endless repeats stop counting rounds there
+            } else {
+                ++CurEntry;
+            }
+            TickCount = 0;
+            SetTimerEnabled(MyTimer, true);
+            step([&] { StartTurn(0); });
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+void TurnCycle::NextTurn()
+{
+    if (Timing()) TurnOver();
+}
+
+void TurnCycle::AddFiveMinutes()
+{
+    if (!Timing() || ExtraMinutes > kMaxExtraMinutes - 5) return;
+    ExtraMinutes += 5;
+    Turn.Minutes += 5;
+    Save();
+    Call(Views.Changed);
+}
+
+void TurnCycle::Stop()
+{
+    SetTimerEnabled(MyTimer, false);
+    Cycling = false;
+    ++Generation;
+    ClearCycleState();
+}
+
+bool TurnCycle::Timing() const
+{
+    return Cycling && MyTimer.isActive();
+}
+
+milliseconds TurnCycle::TimeLeft() const
+{
+    return Cycling ? Turn.Left(Now()) : milliseconds(0);
+}
+
+TurnStatus TurnCycle::Status() const
+{
+    TurnStatus s;
+    if (!Cycling) return s;
+    const TurnClock::Clock::time_point now = Now();
+    s.User = UserName(CurEntry);
+    s.MsLeft = Turn.Left(now).count();
+    s.MinutesLeft = Turn.MinutesLeft(now);
+    s.ShareLeft = Turn.ShareLeft(now);
+    s.Turn = CurEntry;
+    s.Turns = TurnCount();
+    s.Round = CurCycle;
+    s.Rounds = ActiveSched.RepeatCount;
+    return s;
+}
+
+CycleState TurnCycle::Snapshot() const
+{
+    CycleState s;
+    s.Schedule = ActiveSched;
+    s.Entry = CurEntry;
+    s.Round = CurCycle;
+    s.Ticks = TickCount;
+    s.ExtraMinutes = ExtraMinutes;
+    s.MsLeft = Turn.Left(Now()).count();
+    return s;
+}
+
+int TurnCycle::TurnCount() const
+{
+    return CycleTurns(ActiveSched);
+}
+
+QString TurnCycle::UserName(int turn) const
+{
+    return FromAnsi(ActiveSched.Entries[turn - 1].UserName.Str());
+}
+
+qint64 TurnCycle::WarningTick(qint64 turnMinutes)
+{
+    return turnMinutes > 2 ? 2 * turnMinutes - 2 : 0;
+}
+
+qint64 TurnCycle::TimeLeftOf(const CycleState& saved)
+{
+    const qint64 length = qint64(saved.Schedule.Entries[saved.Entry - 1].TurnMinutes) + saved.ExtraMinutes;
+    return std::clamp<qint64>(std::min<qint64>(saved.MsLeft, (2 * length - saved.Ticks) * kTickMs), 0, length * 60000);
+}
+
+// The running turn's clock starts; msAgo when the timer's period began before now.
+void TurnCycle::StartTurn(int msAgo)
+{
+    ExtraMinutes = 0;
+    Turn.Start = Now() - milliseconds(msAgo);
+    Turn.Minutes = int(TurnLength());
+    Save();
+    Call(Views.Changed);
+}
+
+qint64 TurnCycle::TurnLength() const
+{
+    return qint64(ActiveSched.Entries[CurEntry - 1].TurnMinutes) + ExtraMinutes;
+}
+
+// The state file is kept as well as the disk allows; a failure never stops the cycle.
+void TurnCycle::Save() noexcept
+{
+    if (!Cycling) return;
+    try {
+        SavedAt = Now();
+        SaveCycleState(Snapshot());
+    } catch (...) {
+    }
+}

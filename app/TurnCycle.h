@@ -1,0 +1,90 @@
+#pragma once
+#include "app/TurnClock.h"
+#include "app/TurnStatus.h"
+#include "store/CycleState.h"
+#include "store/SchedFile.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+// Runs an activated schedule turn by turn: its timer MyTimer ticks every 30
+// seconds, two ticks make a minute, and a turn is over when its minutes have
+// ticked. Where it stands is kept in the state file on every change, and its
+// time left once a tick.
+// It shows nothing itself: the program's windows are its views, and it asks
+// them through Views to play the sound, bring the program back, show a
+// notice, put the program away and close it.
+class TurnCycle : public QObject {
+    Q_OBJECT
+public:
+    // Any of them may be left empty.
+    struct Hooks {
+        std::function<void()> PlaySound; // returns when the sound has played
+        std::function<void()> BringBack;
+        // Shows a notice modally and returns when it is dismissed; ticks may come meanwhile.
+        std::function<void(const QString& line1, const QString& line2)> ShowNotice;
+        std::function<void()> PutAway;
+        std::function<void()> Close;          // the cycle is complete: the program ends
+        std::function<void()> WarnTurnEnding; // one minute before the running turn ends
+        std::function<void()> Changed;        // the status or the turn commands may have changed
+        std::function<void()> ReportError;    // inside a catch block: a tick of MyTimer failed
+    };
+    Hooks Views;
+    // The clock the status is read from; the ticks alone end a turn.
+    std::function<TurnClock::Clock::time_point()> Now = [] { return TurnClock::Clock::now(); };
+
+    explicit TurnCycle(QObject* parent = nullptr);
+
+    // Starts the schedule at its first turn, replacing a running cycle; a
+    // running timer keeps its period. False, with nothing changed, when the
+    // schedule has no turns.
+    bool Activate(const TSchedRec& schedule);
+    // Goes on where a saved cycle stood; false, with nothing changed, when the
+    // state is not valid.
+    bool Restore(const CycleState& saved);
+    void MyTimerTimer();   // one tick
+    void NextTurn();       // ends the running turn now, as its time running out would
+    void AddFiveMinutes(); // extends the running turn only
+    // The program closes: the timer stops, late ticks do nothing, the saved state goes.
+    void Stop();
+
+    bool Running() const { return Cycling; } // from activation to the end of the cycle
+    bool Timing() const;                     // running and timing a turn
+    std::chrono::milliseconds TimeLeft() const;
+    TurnStatus Status() const;
+    CycleState Snapshot() const;
+    int TurnCount() const;
+    QString UserName(int turn) const;
+    // The tick that comes one minute before a turn of this many minutes ends, or 0 for none.
+    static qint64 WarningTick(qint64 turnMinutes);
+    // The time left that a saved state shows on resuming: no more than its remaining ticks take.
+    static qint64 TimeLeftOf(const CycleState& saved);
+
+    int Entry() const { return CurEntry; }
+    int Round() const { return CurCycle; }
+    int Ticks() const { return TickCount; }
+    int Extension() const { return ExtraMinutes; }
+    const TSchedRec& Schedule() const { return ActiveSched; }
+    const QTimer& Timer() const { return MyTimer; }
+    void SetTickInterval(int ms) { MyTimer.setInterval(ms); } // for trial runs on a short tick
+
+private:
+    void TurnOver();
+    void StartTurn(int msAgo);
+    qint64 TurnLength() const;
+    void Save() noexcept;
+
+    QTimer MyTimer;
+    int CurEntry = 0;
+    int CurCycle = 0;
+    int TickCount = 0;
+    TSchedRec ActiveSched{};
+    int ExtraMinutes = 0;
+    bool Cycling = false;
+    // Changes at each activation, restore and stop: a step that waited on a
+    // notice tells by it whether its cycle is still the one running.
+    quint64 Generation = 0;
+    TurnClock Turn;
+    TurnClock::Clock::time_point SavedAt{};
+};

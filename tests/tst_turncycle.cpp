@@ -1,0 +1,573 @@
+// The turn cycle and its state file, without a window: the views are
+// recording stand-ins.
+#include "app/TurnCycle.h"
+#include "platform/StateDir.h"
+#include "store/CycleState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+struct Turn {
+    std::string user;
+    uint16_t minutes;
+};
+
+TSchedRec Schedule(const std::vector<Turn>& turns, uint16_t repeat, const std::string& name = "Evening")
+{
+    TSchedRec r{};
+    r.SchedName.Assign(name);
+    r.RepeatCount = repeat;
+    r.EntryCount = uint16_t(turns.size());
+    for (size_t i = 0; i < turns.size(); ++i) {
+        r.Entries[i].UserName.Assign(turns[i].user);
+        r.Entries[i].TurnMinutes = turns[i].minutes;
+    }
+    return r;
+}
+
+CycleState State(const TSchedRec& schedule, int entry, int round, int ticks, int extra, qint64 msLeft)
+{
+    CycleState s;
+    s.Schedule = schedule;
+    s.Entry = entry;
+    s.Round = round;
+    s.Ticks = ticks;
+    s.ExtraMinutes = extra;
+    s.MsLeft = msLeft;
+    return s;
+}
+
+QByteArray FileText()
+{
+    QFile f(CycleStatePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QByteArray& text)
+{
+    QDir().mkpath(StateDir());
+    QFile f(CycleStatePath());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+bool Same(const CycleState& a, const CycleState& b)
+{
+    return std::memcmp(&a.Schedule, &b.Schedule, sizeof(TSchedRec)) == 0 && a.Entry == b.Entry && a.Round == b.Round
+        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft;
+}
+
+const QByteArray kValid = "Rotapass 97 cycle state 1\nname=Evening\nrepeat=2\nturn=10 Anna\nturn=5 Ben\n"
+                          "entry=2\nround=1\nticks=3\nextra=5\nmsleft=500000\n";
+}
+
+class TestTurnCycle : public QObject {
+    Q_OBJECT
+    QTemporaryDir state;
+    std::unique_ptr<TurnCycle> cycle;
+    QStringList views;        // what the cycle asked of its views, in order
+    QString failing;          // the view that throws, if any
+    std::function<void()> inNotice; // runs while a notice is up
+    TurnClock::Clock::time_point now = TurnClock::Clock::now();
+
+    void View(const QString& what)
+    {
+        views << what;
+        if (failing == "bad_alloc " + what) throw std::bad_alloc();
+        if (failing == what) throw std::runtime_error(what.toStdString());
+    }
+
+    // Ticks until a notice comes; the tick that brought it, or 0.
+    int TicksToNotice(int limit)
+    {
+        const qsizetype before = views.filter("notice").size();
+        for (int tick = 1; tick <= limit; ++tick) {
+            cycle->MyTimerTimer();
+            if (views.filter("notice").size() != before) return tick;
+        }
+        return 0;
+    }
+
+    QString LastNotice() const
+    {
+        const QStringList notices = views.filter("notice");
+        return notices.isEmpty() ? QString() : notices.last();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    }
+    void init()
+    {
+        QDir(StateDir()).removeRecursively();
+        views.clear();
+        failing.clear();
+        inNotice = nullptr;
+        cycle = std::make_unique<TurnCycle>();
+        cycle->Now = [this] { return now; };
+        TurnCycle::Hooks& v = cycle->Views;
+        v.PlaySound = [this] { View("sound"); };
+        v.BringBack = [this] { View("back"); };
+        v.ShowNotice = [this](const QString& l1, const QString& l2) {
+            View("notice " + l1 + "|" + l2);
+            if (inNotice) std::exchange(inNotice, nullptr)();
+        };
+        v.PutAway = [this] { View("away"); };
+        v.Close = [this] { View("close"); };
+        v.WarnTurnEnding = [this] { View("warn"); };
+        v.Changed = [this] {
+            if (failing == "changed") throw std::runtime_error("changed");
+        };
+    }
+    void cleanup()
+    {
+        cycle.reset();
+    }
+
+    // The road of one turn, as the views see it.
+    void turnOverAsksTheViewsInOrder()
+    {
+        QVERIFY(cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1)));
+        QCOMPARE(views, (QStringList{"notice It is now the turn for Anna.|", "away"}));
+        QVERIFY(cycle->Timing());
+        QCOMPARE(cycle->Timer().interval(), 30000);
+        QCOMPARE(cycle->Timer().timerType(), Qt::PreciseTimer);
+        views.clear();
+        QCOMPARE(TicksToNotice(5), 2);
+        QCOMPARE(views, (QStringList{"sound", "back", "notice Time is up for Anna.|It is now the turn for Ben.", "away"}));
+        QCOMPARE(cycle->Entry(), 2);
+        QCOMPARE(cycle->Ticks(), 0);
+        QVERIFY(cycle->Timing());
+        views.clear();
+        QCOMPARE(TicksToNotice(5), 2);
+        QCOMPARE(views, (QStringList{"sound", "back", "notice Time is up for Ben.|Rotapass has completed its cycle.", "away", "close"}));
+        QVERIFY(!cycle->Running());
+        QVERIFY(!cycle->Timer().isActive());
+        QVERIFY(!QFile::exists(CycleStatePath()));
+    }
+
+    // The timer is stopped while a turn-over notice is up, so no tick is counted meanwhile.
+    void noTickWhileTheNoticeIsUp()
+    {
+        cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        bool timing = true;
+        inNotice = [&] { timing = cycle->Timer().isActive() || cycle->Timing(); };
+        cycle->NextTurn();
+        QVERIFY(!timing);
+    }
+
+    // Whatever a view or the disk does at a turn's end, the notice shows and the timer goes on.
+    void turnOverSurvivesFailures_data()
+    {
+        QTest::addColumn<QString>("fails");
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("sound: out of memory") << "bad_alloc sound" << true;
+        QTest::newRow("sound: error") << "sound" << true;
+        QTest::newRow("bringing back") << "back" << true;
+        QTest::newRow("the status views") << "changed" << true;
+        QTest::newRow("putting away") << "away" << true;
+        QTest::newRow("the state file cannot be written") << "disk" << false;
+    }
+    void turnOverSurvivesFailures()
+    {
+        QFETCH(QString, fails);
+        QFETCH(bool, throws);
+        cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 3}}, 1));
+        cycle->MyTimerTimer();
+        failing = fails;
+        if (fails == "disk") { // a folder where the file should be
+            QFile::remove(CycleStatePath());
+            QVERIFY(QDir().mkpath(CycleStatePath()));
+        }
+        if (throws) QVERIFY_THROWS_EXCEPTION(std::exception, cycle->MyTimerTimer());
+        else cycle->MyTimerTimer();
+        QCOMPARE(LastNotice(), "notice Time is up for Anna.|It is now the turn for Ben.");
+        QVERIFY(cycle->Timing());
+        QCOMPARE(cycle->Entry(), 2);
+        QCOMPARE(cycle->Ticks(), 0);
+        // The next turn runs its full length.
+        failing.clear();
+        QCOMPARE(TicksToNotice(10), 6);
+        QCOMPARE(LastNotice(), "notice Time is up for Ben.|Rotapass has completed its cycle.");
+    }
+
+    // A failing timer tick is reported by the view, and the timer keeps running.
+    void failedTickIsReported()
+    {
+        int reported = 0;
+        cycle->Views.ReportError = [&] {
+            try {
+                throw;
+            } catch (const std::bad_alloc&) {
+                ++reported;
+            }
+        };
+        cycle->SetTickInterval(1);
+        cycle->Activate(Schedule({{"Anna", 0}, {"Ben", 65535}}, 1));
+        failing = "bad_alloc sound";
+        QTRY_COMPARE(reported, 1);
+        QVERIFY(cycle->Timing());
+        QCOMPARE(cycle->Entry(), 2);
+    }
+
+    // Stopped, the cycle takes no tick: neither from its timer nor one already on its way.
+    void stopEndsEverything()
+    {
+        cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        cycle->MyTimerTimer();
+        QVERIFY(QFile::exists(CycleStatePath()));
+        cycle->Stop();
+        QVERIFY(!cycle->Timer().isActive());
+        QVERIFY(!QFile::exists(CycleStatePath()));
+        views.clear();
+        for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
+        cycle->NextTurn();
+        cycle->AddFiveMinutes();
+        QCOMPARE(views, QStringList());
+        QVERIFY(!QFile::exists(CycleStatePath()));
+    }
+
+    // Closed while a notice is up: nothing of the cycle comes into force after it.
+    void stoppedDuringNotice_data()
+    {
+        QTest::addColumn<bool>("activation");
+        QTest::newRow("activation notice") << true;
+        QTest::newRow("turn-over notice") << false;
+    }
+    void stoppedDuringNotice()
+    {
+        QFETCH(bool, activation);
+        if (!activation) cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        views.clear();
+        inNotice = [this] { cycle->Stop(); };
+        if (activation) cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        else cycle->NextTurn();
+        QVERIFY(!views.contains("away"));
+        QVERIFY(!cycle->Timer().isActive());
+        QVERIFY(!QFile::exists(CycleStatePath()));
+    }
+
+    // Kept on every change: activation, tick, extension, turn over; gone at the end.
+    void stateFollowsEveryChange()
+    {
+        cycle->Activate(Schedule({{"Anna", 2}, {"Ben", 1}}, 1, "Evening club"));
+        QCOMPARE(FileText(), "Rotapass 97 cycle state 1\nname=Evening%20club\nrepeat=1\nturn=2 Anna\nturn=1 Ben\n"
+                             "entry=1\nround=1\nticks=0\nextra=0\nmsleft=120000\n");
+        now += std::chrono::seconds(30);
+        cycle->MyTimerTimer();
+        QVERIFY(FileText().endsWith("entry=1\nround=1\nticks=1\nextra=0\nmsleft=90000\n"));
+        cycle->AddFiveMinutes();
+        QVERIFY(FileText().endsWith("entry=1\nround=1\nticks=1\nextra=5\nmsleft=390000\n"));
+        cycle->NextTurn();
+        QVERIFY(FileText().endsWith("entry=2\nround=1\nticks=0\nextra=0\nmsleft=60000\n"));
+        // Killed during the last notice: nothing is left to resume.
+        bool keptDuringLastNotice = true;
+        inNotice = [&] { keptDuringLastNotice = QFile::exists(CycleStatePath()); };
+        cycle->NextTurn();
+        QVERIFY(!keptDuringLastNotice);
+        QVERIFY(!QFile::exists(CycleStatePath()));
+    }
+
+    // Saved and read back, a cycle goes on where it stood, whatever became of the schedule file.
+    void restoreGoesOnWhereItStood()
+    {
+        cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 5}, {"Carl", 1}}, 2));
+        cycle->NextTurn();
+        for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
+        now += std::chrono::seconds(100);
+        cycle->AddFiveMinutes();
+        const CycleState before = cycle->Snapshot();
+        cycle.reset(); // as a crash would end it: the file stays
+        const std::optional<CycleState> saved = LoadCycleState();
+        QVERIFY(saved);
+        QVERIFY(Same(*saved, before));
+        QCOMPARE(saved->MsLeft, qint64(10 * 60000 - 100000));
+
+        init();
+        QVERIFY(cycle->Restore(*saved));
+        QCOMPARE(views, QStringList{"away"});
+        QVERIFY(cycle->Timing());
+        QCOMPARE(cycle->Entry(), 2);
+        QCOMPARE(cycle->Round(), 1);
+        QCOMPARE(cycle->Ticks(), 3);
+        QCOMPARE(cycle->Extension(), 5);
+        QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(500000));
+        const TurnStatus s = cycle->Status();
+        QCOMPARE(s.User, "Ben");
+        QCOMPARE(s.MinutesLeft, 9);
+        QCOMPARE(s.Turns, 3);
+        QCOMPARE(s.Rounds, 2);
+        QCOMPARE(TicksToNotice(100), 20 - 3);
+        QCOMPARE(LastNotice(), "notice Time is up for Ben.|It is now the turn for Carl.");
+    }
+
+    // The clock never shows more than the remaining ticks take.
+    void timeLeftOfSavedState_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<qint64>("msLeft");
+        QTest::addColumn<qint64>("shown");
+        QTest::newRow("as saved") << 4 << qint64(450000) << qint64(450000);
+        QTest::newRow("more than the ticks hold") << 18 << qint64(300000) << qint64(60000);
+        QTest::newRow("none left by the clock") << 19 << qint64(0) << qint64(0);
+    }
+    void timeLeftOfSavedState()
+    {
+        QFETCH(int, ticks);
+        QFETCH(qint64, msLeft);
+        const CycleState s = State(Schedule({{"Anna", 10}}, 1), 1, 1, ticks, 0, msLeft);
+        QVERIFY(CycleStateValid(s));
+        QTEST(TurnCycle::TimeLeftOf(s), "shown");
+    }
+
+    // Names of any bytes, at their longest, round-trip exactly and never break a line.
+    void namesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("user");
+        QTest::newRow("settings lines") << QByteArray("Evening\n[Misc]\nHide It=Yes") << QByteArray("Anna\r\nB=1");
+        QTest::newRow("NUL") << QByteArray("Eve\0ning", 8) << QByteArray("\0", 1);
+        QTest::newRow("blanks and tabs at the ends") << QByteArray(" \tEvening \t") << QByteArray(" Anna ");
+        QTest::newRow("percent signs") << QByteArray("100% %41 %%") << QByteArray("%1");
+        QTest::newRow("8-bit and control bytes") << QByteArray("\xe9t\xe9\x7f\x01\xff") << QByteArray("J\xfcrgen");
+        QTest::newRow("longest") << QByteArray(100, '\n') << QByteArray(25, ' ');
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void namesRoundTrip()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, user);
+        const CycleState s = State(Schedule({{user.toStdString(), 3}, {"Ben", 1}}, 1, name.toStdString()), 1, 1, 0, 0, 180000);
+        const std::string text = FormatCycleState(s);
+        QVERIFY(!text.empty());
+        QCOMPARE(std::count(text.begin(), text.end(), '\n'), 10);
+        QVERIFY(text.find('\0') == std::string::npos && text.find('\r') == std::string::npos);
+        const std::optional<CycleState> read = ParseCycleState(text);
+        QVERIFY(read);
+        QVERIFY(Same(*read, s));
+        QVERIFY(SaveCycleState(s));
+        const std::optional<CycleState> loaded = LoadCycleState();
+        QVERIFY(loaded && Same(*loaded, s));
+    }
+
+    // Every value read back lies where a running cycle can put it; anything else is refused and removed.
+    void damagedStateRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const auto with = [](const char* from, const char* to) { return QByteArray(kValid).replace(from, to); };
+        QTest::newRow("time left past 32 bits") << with("msleft=500000", "msleft=2147483647000");
+        QTest::newRow("time left past 64 bits") << with("msleft=500000", "msleft=99999999999999999999");
+        QTest::newRow("time left beyond the turn") << with("msleft=500000", "msleft=600001");
+        QTest::newRow("negative time left") << with("msleft=500000", "msleft=-1");
+        QTest::newRow("ticks past the turn") << with("ticks=3", "ticks=20");
+        QTest::newRow("ticks past 32 bits") << with("ticks=3", "ticks=4294967299");
+        QTest::newRow("extension past the bound") << with("extra=5", "extra=65536");
+        QTest::newRow("round past the repeats") << with("round=1", "round=3");
+        QTest::newRow("round 0") << with("round=1", "round=0");
+        QTest::newRow("turn 0") << with("entry=2", "entry=0");
+        QTest::newRow("turn past the turns") << with("entry=2", "entry=3");
+        QTest::newRow("no turns") << with("turn=10 Anna\nturn=5 Ben\n", "").replace("entry=2", "entry=1");
+        QByteArray many = kValid;
+        many.replace("turn=5 Ben\n", QByteArray("turn=5 Ben\n").repeated(100));
+        QTest::newRow("101 turns") << many;
+        QTest::newRow("minutes past 16 bits") << with("turn=10 Anna", "turn=65536 Anna");
+        QTest::newRow("repeat count past 16 bits") << with("repeat=2", "repeat=65536");
+        QTest::newRow("user name of 26") << with("Anna", "AnnaAnnaAnnaAnnaAnnaAnnaAn");
+        QTest::newRow("schedule name of 101") << with("name=Evening", "name=" + QByteArray(101, 'E'));
+        QTest::newRow("raw blank in a name") << with("name=Evening", "name=Evening club");
+        QTest::newRow("raw 8-bit byte") << with("name=Evening", "name=\xe9");
+        QTest::newRow("lower-case escape") << with("name=Evening", "name=%0a");
+        QTest::newRow("escape of a plain character") << with("name=Evening", "name=%41");
+        QTest::newRow("cut escape") << with("name=Evening", "name=Eve%2");
+        QTest::newRow("leading zero") << with("entry=2", "entry=02");
+        QTest::newRow("plus sign") << with("entry=2", "entry=+2");
+        QTest::newRow("turn without name") << with("turn=5 Ben", "turn=5");
+        QTest::newRow("CR LF line ends") << QByteArray(kValid).replace("\n", "\r\n");
+        QTest::newRow("last line cut") << kValid.chopped(1);
+        QTest::newRow("another version") << with("state 1", "state 2");
+        QTest::newRow("keys in another order") << with("ticks=3\nextra=5", "extra=5\nticks=3");
+        QTest::newRow("a line more") << kValid + "\n";
+        QTest::newRow("key missing") << with("round=1\n", "");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("too large") << kValid + QByteArray(20000, '\n');
+    }
+    void damagedStateRefused()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(ParseCycleState(kValid.toStdString()));
+        QVERIFY(!ParseCycleState(text.toStdString()));
+        WriteFile(text);
+        QVERIFY(!LoadCycleState());
+        QVERIFY(!QFile::exists(CycleStatePath()));
+    }
+
+    // Only a plain file of this account is read; a link is removed, never followed.
+    void onlyPlainFilesRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a valid state") << "link";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+    }
+    void onlyPlainFilesRead()
+    {
+        QFETCH(QString, kind);
+        QDir().mkpath(StateDir());
+        const QString elsewhere = state.path() + "/elsewhere";
+        QFile f(elsewhere);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kValid);
+        f.close();
+        const QByteArray path = QFile::encodeName(CycleStatePath());
+        if (kind == "link") QVERIFY(QFile::link(elsewhere, CycleStatePath()));
+        if (kind == "folder") QVERIFY(QDir().mkdir(CycleStatePath()));
+        if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        QVERIFY(!LoadCycleState());
+        if (kind != "folder") QVERIFY(!QFileInfo(CycleStatePath()).exists() && !QFileInfo(CycleStatePath()).isSymLink());
+        QCOMPARE(FileText().isEmpty(), true);
+        QVERIFY(QFile::exists(elsewhere));
+    }
+
+    // A save replaces a link with a file of its own, and writes into no folder of another account.
+    void saveFollowsNoLink()
+    {
+        const TSchedRec r = Schedule({{"Anna", 10}}, 1);
+        QDir().mkpath(StateDir());
+        const QString elsewhere = state.path() + "/elsewhere";
+        QFile f(elsewhere);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+        f.close();
+        QVERIFY(QFile::link(elsewhere, CycleStatePath()));
+        QVERIFY(SaveCycleState(State(r, 1, 1, 0, 0, 600000)));
+        QVERIFY(!QFileInfo(CycleStatePath()).isSymLink());
+        QVERIFY(LoadCycleState());
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), "theirs");
+
+        const QByteArray dir = QFile::encodeName(StateDir());
+        if (::chown(dir.constData(), 65534, 65534) != 0) QSKIP("needs root to hand the folder to another account");
+        const auto giveBack = qScopeGuard([&] { QVERIFY(::chown(dir.constData(), ::geteuid(), ::getegid()) == 0); });
+        QVERIFY(!SaveCycleState(State(r, 1, 1, 0, 0, 300000)));
+        QCOMPARE(LoadCycleState()->MsLeft, qint64(600000));
+    }
+
+    // The writer refuses a state no cycle can be in, instead of writing what cannot be read.
+    void writerRefusesInvalidState()
+    {
+        const TSchedRec r = Schedule({{"Anna", 10}}, 1);
+        QVERIFY(!FormatCycleState(State(r, 1, 1, 0, 0, 600000)).empty());
+        QVERIFY(FormatCycleState(State(r, 2, 1, 0, 0, 0)).empty());
+        QVERIFY(FormatCycleState(State(r, 1, 2, 0, 0, 0)).empty());
+        QVERIFY(FormatCycleState(State(r, 1, 1, 20, 0, 0)).empty());
+        QVERIFY(FormatCycleState(State(r, 1, 1, 0, 0, 600001)).empty());
+        QVERIFY(!SaveCycleState(State(r, 1, 1, 0, 0, 600001)));
+        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!cycle->Restore(State(r, 1, 1, 0, -5, 0)));
+        QVERIFY(!cycle->Running());
+    }
+
+    // The state file is the account's own: its folder and the file are closed to others.
+    void stateFileIsPrivate()
+    {
+        cycle->Activate(Schedule({{"Anna", 10}}, 1));
+        QCOMPARE(QFileInfo(StateDir()).permissions() & 0x0077, QFile::Permissions());
+        QCOMPARE(QFileInfo(CycleStatePath()).permissions() & 0x0077, QFile::Permissions());
+        QCOMPARE(StateDir(), QDir::cleanPath(state.path()) + "/rotapass");
+    }
+
+    void stateDirFollowsTheRules_data()
+    {
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("set") << QByteArray("/var/tmp/st/") << "/var/tmp/st/rotapass";
+        QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/state/rotapass";
+        QTest::newRow("relative, ignored") << QByteArray("state") << QDir::homePath() + "/.local/state/rotapass";
+    }
+    void stateDirFollowsTheRules()
+    {
+        QFETCH(QByteArray, xdg);
+        const auto restore = qScopeGuard([this] { qputenv("XDG_STATE_HOME", state.path().toLocal8Bit()); });
+        qputenv("XDG_STATE_HOME", xdg);
+        QTEST(StateDir(), "dir");
+    }
+
+    // A turn of the longest stored length, extended, keeps a positive time left and resumes.
+    void longestTurnKept()
+    {
+        cycle->Activate(Schedule({{"Anna", 65535}, {"Ben", 1}}, 1));
+        for (int i = 0; i < 3; ++i) cycle->AddFiveMinutes();
+        cycle->MyTimerTimer();
+        const std::optional<CycleState> saved = LoadCycleState();
+        QVERIFY(saved);
+        QCOMPARE(saved->MsLeft, qint64(65550) * 60000);
+        init();
+        QVERIFY(cycle->Restore(*saved));
+        QCOMPARE(cycle->Status().MinutesLeft, 65550);
+    }
+
+    // Extensions stop at their bound; the turn stays one the file can hold.
+    void extensionsBounded()
+    {
+        QVERIFY(cycle->Restore(State(Schedule({{"Anna", 65535}}, 1), 1, 1, 0, kMaxExtraMinutes - 10, 0)));
+        for (int i = 0; i < 4; ++i) cycle->AddFiveMinutes();
+        QCOMPARE(cycle->Extension(), kMaxExtraMinutes);
+        QVERIFY(CycleStateValid(cycle->Snapshot()));
+        QVERIFY(LoadCycleState());
+    }
+
+    // In a schedule repeated without end, the round count stops at its top instead of overflowing.
+    void endlessRoundsStayInRange()
+    {
+        QVERIFY(cycle->Restore(State(Schedule({{"Anna", 1}, {"Ben", 1}}, 0), 2, INT_MAX, 1, 0, 30000)));
+        QCOMPARE(TicksToNotice(5), 1);
+        QCOMPARE(LastNotice(), "notice Time is up for Ben.|It is now the turn for Anna.");
+        QCOMPARE(cycle->Round(), INT_MAX);
+        QCOMPARE(cycle->Entry(), 1);
+        const std::optional<CycleState> saved = LoadCycleState();
+        QVERIFY(saved && saved->Round == INT_MAX);
+    }
+
+    // A schedule without turns is refused; a running cycle stays as it was.
+    void scheduleWithoutTurnsRefused()
+    {
+        QVERIFY(!cycle->Activate(Schedule({}, 1)));
+        QVERIFY(!cycle->Running());
+        QVERIFY(!QFile::exists(CycleStatePath()));
+        cycle->Activate(Schedule({{"Anna", 1}}, 1));
+        QVERIFY(!cycle->Activate(Schedule({}, 1)));
+        QCOMPARE(cycle->UserName(1), "Anna");
+        QVERIFY(cycle->Timing());
+    }
+
+    // The warning comes with the tick one minute before the end, and only then.
+    void warningOneMinuteBefore()
+    {
+        cycle->Activate(Schedule({{"Anna", 3}, {"Ben", 1}}, 1));
+        views.clear();
+        for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
+        QCOMPARE(views, QStringList());
+        cycle->MyTimerTimer();
+        QCOMPARE(views, QStringList{"warn"});
+        cycle->MyTimerTimer();
+        QCOMPARE(views, QStringList{"warn"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTurnCycle)
+#include "tst_turncycle.moc"
