@@ -111,7 +111,7 @@ void HoldFrameAt(QWidget* window, QPoint p)
 {
     auto* poll = new QTimer(window);
     poll->setInterval(50);
-    const QDeadlineTimer deadline(1500);
+    const QDeadlineTimer deadline(2500);
     auto corrections = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, window, [window, poll, deadline, p, corrections] {
         const bool mapped = window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();

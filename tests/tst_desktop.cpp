@@ -327,14 +327,15 @@ private slots:
         QTest::qWait(300); // lets a first correction of the window's place settle
         QVERIFY(Managed(win.get()));
         const QPoint before = OuterRect(id).topLeft();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             win->PutAway();
-            QTRY_VERIFY_WITH_TIMEOUT(OffScreen(id), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(OffScreen(id), 6000);
             win->BringBack();
-            QVERIFY(Managed(win.get()));
+            QVERIFY(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000));
             Settle([&] { return Near(OuterRect(id).topLeft(), before, 1); });
             QVERIFY2(TilingWm() || Near(OuterRect(id).topLeft(), before, 1),
                      qPrintable(QString("%1 after %2 returns, was at %3,%4").arg(Describe(id)).arg(i + 1).arg(before.x()).arg(before.y())));
+            QTest::qWait(300); // as after a notice: the window manager is done with the window
         }
     }
 

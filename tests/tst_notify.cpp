@@ -197,7 +197,7 @@ private slots:
             win.ui.MyList->setCurrentRow(0);
             win.ActSchedClick();
             QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-            while (win.TickCount < TMainWin::WarningTick(3)) win.MyTimerTimer();
+            while (win.Cycle.Ticks() < TMainWin::WarningTick(3)) win.MyTimerTimer();
             QVERIFY(Synced());
             QCOMPARE(Received(), received);
             win.close();
