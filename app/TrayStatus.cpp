@@ -10,7 +10,11 @@
 TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QObject(parent), status(std::move(status))
 {
     menu = new QMenu;
+    StatusAction = menu->addAction(QString());
+    StatusAction->setEnabled(false);
+    menu->addSeparator();
     ShowAction = menu->addAction("Show Rotapass", this, &TrayStatus::ShowRequested);
+    PauseAction = menu->addAction("Pause", this, &TrayStatus::PauseRequested);
     NextTurnAction = menu->addAction("Next Turn", this, &TrayStatus::NextTurnRequested);
     AddMinutesAction = menu->addAction("Add 5 Minutes", this, &TrayStatus::AddMinutesRequested);
     icon = new QSystemTrayIcon(this);
@@ -31,7 +35,7 @@ TrayStatus::~TrayStatus()
 void TrayStatus::SetVisible(bool visible)
 {
     const bool show = visible && QSystemTrayIcon::isSystemTrayAvailable();
-    if (show) Refresh();
+    if (visible) Refresh(); // the menu's line too, where there is no tray to show it in
     else minute.stop();
     icon->setVisible(show);
 }
@@ -46,8 +50,10 @@ void TrayStatus::Refresh()
     const TurnStatus s = status();
     icon->setIcon(QIcon(QPixmap::fromImage(Face(s.ShareLeft, 32))));
     icon->setToolTip(ToolTip(s));
-    // Next when the minutes left change; nothing in between.
-    if (s.MsLeft > 0) minute.start(int(s.MsLeft % 60000) + 1);
+    StatusAction->setText(ToolTip(s).replace("&", "&&"));
+    PauseAction->setText(s.Paused ? "Continue" : "Pause");
+    // Next when the minutes left change; nothing in between, and nothing while paused.
+    if (s.MsLeft > 0 && !s.Paused) minute.start(int(s.MsLeft % 60000) + 1);
     else minute.stop();
 }
 
@@ -58,6 +64,7 @@ void TrayStatus::Notify(const QString& text)
 
 void TrayStatus::SetTurnActionsEnabled(bool enabled)
 {
+    PauseAction->setEnabled(enabled);
     NextTurnAction->setEnabled(enabled);
     AddMinutesAction->setEnabled(enabled);
 }
@@ -65,7 +72,9 @@ void TrayStatus::SetTurnActionsEnabled(bool enabled)
 QString TrayStatus::ToolTip(const TurnStatus& s)
 {
     const QString round = s.Rounds > 0 ? QString("round %1 of %2").arg(s.Round).arg(s.Rounds) : QString("round %1").arg(s.Round);
-    return QString("%1: %2 min left (turn %3 of %4, %5)").arg(s.User).arg(s.MinutesLeft).arg(s.Turn).arg(s.Turns).arg(round);
+    const QString line = QString("%1 min left (turn %2 of %3, %4)").arg(s.MinutesLeft).arg(s.Turn).arg(s.Turns).arg(round);
+    // The name is put in on its own, so that a "%1" in it stays as it is.
+    return (s.Paused ? "Paused: " : "") + s.User + ": " + line;
 }
 
 QImage TrayStatus::Face(double shareLeft, int size)

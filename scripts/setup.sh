@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsimpleini-dev libicu-dev
-          libxcb1-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer
+          libxcb1-dev libsodium-dev fonts-liberation xvfb xauth openbox x11-utils xdotool trayer
           desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
