@@ -35,6 +35,7 @@ TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode) : Mod
     for (QWidget* w : {static_cast<QWidget*>(ui.NewLabel), static_cast<QWidget*>(ui.NewPassword),
                        static_cast<QWidget*>(ui.RepeatLabel), static_cast<QWidget*>(ui.Repeat)})
         w->setVisible(!ask);
+    setMinimumWidth(300); // room for the title in the frame
     adjustSize();
     SetFixedDialogFrame(this);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TOwnerPassword::OkButtonClick);
