@@ -3,9 +3,18 @@
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
+// Making or checking a hash takes a noticeable moment; the pointer shows it.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // The field's text as bytes; the field and the text are emptied.
 QByteArray Take(QLineEdit* field)
 {
@@ -60,7 +69,11 @@ void TOwnerPassword::Tell(const QString& text)
 bool TOwnerPassword::CheckCurrent(QLineEdit* field)
 {
     QByteArray password = Take(field);
-    switch (Lock.Check(password)) {
+    const OwnerLock::Result result = [&] {
+        WaitCursor busy;
+        return Lock.Check(password);
+    }();
+    switch (result) {
     case OwnerLock::Result::Right:
         return true;
     case OwnerLock::Result::Wrong:
@@ -103,7 +116,12 @@ void TOwnerPassword::OkButtonClick()
         ui.NewPassword->setFocus();
         return;
     }
-    if (!Lock.Change(fresh)) {
+    bool changed;
+    {
+        WaitCursor busy;
+        changed = Lock.Change(fresh);
+    }
+    if (!changed) {
         Tell("The owner password could not be saved.");
         return;
     }
