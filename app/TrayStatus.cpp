@@ -11,7 +11,11 @@
 TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QObject(parent), status(std::move(status))
 {
     menu = new QMenu;
+    StatusAction = menu->addAction(QString());
+    StatusAction->setEnabled(false);
+    menu->addSeparator();
     ShowAction = menu->addAction("Show Rotapass", this, &TrayStatus::ShowRequested);
+    PauseAction = menu->addAction("Pause", this, &TrayStatus::PauseRequested);
     NextTurnAction = menu->addAction("Next Turn", this, &TrayStatus::NextTurnRequested);
     AddMinutesAction = menu->addAction("Add 5 Minutes", this, &TrayStatus::AddMinutesRequested);
     icon = new QSystemTrayIcon(this);
@@ -37,7 +41,7 @@ void TrayStatus::SetVisible(bool visible)
 {
     shown = visible;
     const bool show = visible && QSystemTrayIcon::isSystemTrayAvailable();
-    if (show) Refresh();
+    if (visible) Refresh(); // the menu's line too, where there is no tray to show it in
     else minute.stop();
     icon->setVisible(show);
 }
@@ -52,8 +56,10 @@ void TrayStatus::Refresh()
     const TurnStatus s = status();
     icon->setIcon(QIcon(QPixmap::fromImage(Face(s.ShareLeft, 32))));
     icon->setToolTip(ToolTip(s));
-    // Next when the minutes left change; nothing in between.
-    if (s.MsLeft > 0) minute.start(int(s.MsLeft % 60000) + 1);
+    StatusAction->setText(ToolTip(s).replace("&", "&&"));
+    PauseAction->setText(s.Paused ? "Continue" : "Pause");
+    // Next when the minutes left change; nothing in between, and nothing while paused.
+    if (s.MsLeft > 0 && !s.Paused) minute.start(int(s.MsLeft % 60000) + 1);
     else minute.stop();
 }
 
@@ -67,13 +73,16 @@ void TrayStatus::Notify(const QString& text)
 
 void TrayStatus::SetTurnActionsEnabled(bool enabled)
 {
+    PauseAction->setEnabled(enabled);
     NextTurnAction->setEnabled(enabled);
     AddMinutesAction->setEnabled(enabled);
 }
 
 QString TrayStatus::ToolTip(const TurnStatus& s)
 {
-    return QString("%1: %2 min left (%3)").arg(s.User).arg(s.MinutesLeft).arg(Progress(s));
+    const QString line = QString("%1 min left (%2)").arg(s.MinutesLeft).arg(Progress(s));
+    // The name is put in on its own, so that a "%1" in it stays as it is.
+    return (s.Paused ? "Paused: " : "") + s.User + ": " + line;
 }
 
 QString TrayStatus::Progress(const TurnStatus& s)

@@ -13,8 +13,8 @@ class QSystemTrayIcon;
 
 // The tray icon while a cycle runs in minimising mode: a clock face whose
 // filled part is the share of the turn left, a tooltip with the minutes left,
-// and a menu to bring the program back, end the turn or extend it. It only
-// shows what the turn cycle tells it.
+// and a menu with the same line, to bring the program back, pause the turn,
+// end it or extend it. It only shows what the turn cycle tells it.
 class TrayStatus : public QObject {
     Q_OBJECT
 public:
@@ -32,18 +32,22 @@ public:
     void Notify(const QString& text);
     void SetTurnActionsEnabled(bool enabled);
 
+    // "Anna: 7 min left (turn 1 of 2, round 1 of 1)", after "Paused: " while paused.
     static QString ToolTip(const TurnStatus& s);
     static QString Progress(const TurnStatus& s); // "turn 1 of 2, round 1 of 3"
     static QImage Face(double shareLeft, int size);
 
     QSystemTrayIcon* Icon() const { return icon; }
+    QAction* StatusAction = nullptr; // the tooltip's line, never enabled
     QAction* ShowAction = nullptr;
+    QAction* PauseAction = nullptr; // "Pause", or "Continue" while paused
     QAction* NextTurnAction = nullptr;
     QAction* AddMinutesAction = nullptr;
     DesktopNotification* Notices = nullptr;
 
 signals:
     void ShowRequested();
+    void PauseRequested(); // pause or continue, as the menu says
     void NextTurnRequested();
     void AddMinutesRequested();
 

@@ -25,6 +25,7 @@ TurnCycle::TurnCycle(QObject* parent) : QObject(parent)
     MyTimer.setTimerType(Qt::PreciseTimer);
     connect(&MyTimer, &QTimer::timeout, this, [this] {
         try {
+            if (MyTimer.interval() != TickMs) MyTimer.setInterval(TickMs); // a shortened period after Continue
             MyTimerTimer();
         } catch (...) {
             try {
@@ -39,13 +40,14 @@ bool TurnCycle::Activate(const TSchedRec& schedule)
 {
     if (CycleTurns(schedule) == 0) return false;
     // A running timer keeps its period, so the first turn began when that period did.
-    const int intoPeriod = MyTimer.isActive() ? qMax(0, MyTimer.interval() - MyTimer.remainingTime()) : 0;
+    const int intoPeriod = MyTimer.isActive() ? qMax(0, TickMs - MyTimer.remainingTime()) : 0;
     ActiveSched = CycleSchedule(schedule);
     SetTimerEnabled(MyTimer, true);
     CurCycle = 1;
     CurEntry = 1;
     TickCount = 0;
     Cycling = true;
+    IsPaused = false;
     const quint64 run = ++Generation;
     StartTurn(intoPeriod);
     Call(Views.ShowNotice, "It is now the turn for " + UserName(1) + ".", QString());
@@ -66,10 +68,18 @@ bool TurnCycle::Restore(const CycleState& saved)
     ExtraMinutes = saved.ExtraMinutes;
     const qint64 length = TurnLength();
     Turn.Minutes = int(length);
-    Turn.Start = Now() - milliseconds(length * 60000 - TimeLeftOf(saved));
+    const TurnClock::Clock::time_point now = Now();
+    Turn.Start = now - milliseconds(length * 60000 - TimeLeftOf(saved));
     Cycling = true;
+    IsPaused = saved.Paused;
+    PausedAt = now;
     ++Generation;
-    SetTimerEnabled(MyTimer, true);
+    if (IsPaused) {
+        SetTimerEnabled(MyTimer, false);
+        MyTimer.setInterval(TickMs);
+    } else {
+        SetTimerEnabled(MyTimer, true);
+    }
     Save();
     Call(Views.Changed);
     Call(Views.PutAway);
@@ -78,7 +88,7 @@ bool TurnCycle::Restore(const CycleState& saved)
 
 void TurnCycle::MyTimerTimer()
 {
-    if (!Cycling) return; // a tick already on its way when the cycle ended
+    if (!Cycling || IsPaused) return; // a tick already on its way when the cycle ended or paused
     ++TickCount;
     const qint64 length = TurnLength();
     if (TickCount / 2 < length) {
@@ -94,6 +104,8 @@ void TurnCycle::MyTimerTimer()
 void TurnCycle::TurnOver()
 {
     SetTimerEnabled(MyTimer, false);
+    MyTimer.setInterval(TickMs);
+    IsPaused = false;
     const quint64 run = Generation;
     // Whatever one step throws, the steps after it still run: the notice
     // shows and the timer goes on. The first failure is passed on at the end.
@@ -154,29 +166,62 @@ void TurnCycle::AddFiveMinutes()
     Call(Views.Changed);
 }
 
+void TurnCycle::Pause()
+{
+    if (!Cycling || IsPaused || !MyTimer.isActive()) return;
+    SetTimerEnabled(MyTimer, false);
+    MyTimer.setInterval(TickMs);
+    PausedAt = Now();
+    IsPaused = true;
+    Save();
+    Call(Views.Changed);
+}
+
+void TurnCycle::Continue()
+{
+    if (!Cycling || !IsPaused) return;
+    const TurnClock::Clock::time_point now = Now();
+    Turn.Start += now - PausedAt;
+    IsPaused = false;
+    // The next tick comes when the clock says, so that the turn ends with its time.
+    const qint64 ticksLeft = 2 * TurnLength() - TickCount;
+    const qint64 untilTick = Turn.Left(now).count() - (ticksLeft - 1) * kTickMs;
+    MyTimer.start(int(std::clamp<qint64>(untilTick, 1, TickMs)));
+    Save();
+    Call(Views.Changed);
+}
+
 void TurnCycle::Stop()
 {
     SetTimerEnabled(MyTimer, false);
+    MyTimer.setInterval(TickMs);
     Cycling = false;
+    IsPaused = false;
     ++Generation;
     ClearCycleState();
 }
 
 bool TurnCycle::Timing() const
 {
-    return Cycling && MyTimer.isActive();
+    return Cycling && (MyTimer.isActive() || IsPaused);
+}
+
+TurnClock::Clock::time_point TurnCycle::ClockNow() const
+{
+    return IsPaused ? PausedAt : Now();
 }
 
 milliseconds TurnCycle::TimeLeft() const
 {
-    return Cycling ? Turn.Left(Now()) : milliseconds(0);
+    return Cycling ? Turn.Left(ClockNow()) : milliseconds(0);
 }
 
 TurnStatus TurnCycle::Status() const
 {
     TurnStatus s;
     if (!Cycling) return s;
-    const TurnClock::Clock::time_point now = Now();
+    const TurnClock::Clock::time_point now = ClockNow();
+    s.Paused = IsPaused;
     s.User = UserName(CurEntry);
     s.MsLeft = Turn.Left(now).count();
     s.MinutesLeft = Turn.MinutesLeft(now);
@@ -196,7 +241,8 @@ CycleState TurnCycle::Snapshot() const
     s.Round = CurCycle;
     s.Ticks = TickCount;
     s.ExtraMinutes = ExtraMinutes;
-    s.MsLeft = Turn.Left(Now()).count();
+    s.MsLeft = Turn.Left(ClockNow()).count();
+    s.Paused = IsPaused;
     return s;
 }
 

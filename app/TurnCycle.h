@@ -44,13 +44,18 @@ public:
     // state is not valid.
     bool Restore(const CycleState& saved);
     void MyTimerTimer();   // one tick
-    void NextTurn();       // ends the running turn now, as its time running out would
-    void AddFiveMinutes(); // extends the running turn only
+    void NextTurn();       // ends the running turn now, as its time running out would; paused or not
+    void AddFiveMinutes(); // extends the running turn only; paused or not
+    // The running turn's clock stops where it stands, and no tick counts until
+    // it goes on with exactly the time that was left. The next turn runs.
+    void Pause();
+    void Continue();
     // The program closes: the timer stops, late ticks do nothing, the saved state goes.
     void Stop();
 
     bool Running() const { return Cycling; } // from activation to the end of the cycle
-    bool Timing() const;                     // running and timing a turn
+    bool Timing() const;                     // running and timing a turn, its clock going or paused
+    bool Paused() const { return Cycling && IsPaused; }
     std::chrono::milliseconds TimeLeft() const;
     TurnStatus Status() const;
     CycleState Snapshot() const;
@@ -67,13 +72,14 @@ public:
     int Extension() const { return ExtraMinutes; }
     const TSchedRec& Schedule() const { return ActiveSched; }
     const QTimer& Timer() const { return MyTimer; }
-    void SetTickInterval(int ms) { MyTimer.setInterval(ms); } // for trial runs on a short tick
+    void SetTickInterval(int ms) { TickMs = ms; MyTimer.setInterval(ms); } // for trial runs on a short tick
 
 private:
     void TurnOver();
     void StartTurn(int msAgo);
     qint64 TurnLength() const;
     void Save() noexcept;
+    TurnClock::Clock::time_point ClockNow() const; // where the turn's clock stands
 
     QTimer MyTimer;
     int CurEntry = 0;
@@ -82,6 +88,9 @@ private:
     TSchedRec ActiveSched{};
     int ExtraMinutes = 0;
     bool Cycling = false;
+    bool IsPaused = false;
+    TurnClock::Clock::time_point PausedAt{};
+    int TickMs = 30000; // the timer's period; the first one after Continue is shorter
     // Changes at each activation, restore and stop: a step that waited on a
     // notice tells by it whether its cycle is still the one running.
     quint64 Generation = 0;

@@ -9,4 +9,5 @@ struct TurnStatus {
     double ShareLeft = 0;
     int Turn = 0, Turns = 0;
     int Round = 0, Rounds = 0; // Rounds 0: repeated until the program is closed
+    bool Paused = false;
 };

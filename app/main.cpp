@@ -1,5 +1,6 @@
 #include "app/main.h"
 
+#include "app/OwnerPassword.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "app/TrayStatus.h"
@@ -50,6 +51,12 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(ui.MenuSound, &QAction::triggered, this, &TMainWin::MenuSoundClick);
     ConnectGuarded(ui.MenuHide, &QAction::triggered, this, &TMainWin::MenuHideClick);
     ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
+    ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
+    ConnectGuarded(ui.CyclePause, &QAction::triggered, this, &TMainWin::PauseOrContinue);
+    ConnectGuarded(ui.CycleNext, &QAction::triggered, this, &TMainWin::NextTurn);
+    ConnectGuarded(ui.CycleAdd, &QAction::triggered, this, &TMainWin::AddFiveMinutes);
+    ConnectGuarded(ui.CycleStop, &QAction::triggered, this, &TMainWin::StopCycleClick);
+    ConnectGuarded(ui.MenuCycle, &QMenu::aboutToShow, this, &TMainWin::UpdateCycleMenu);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
@@ -59,6 +66,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     ConnectGuarded(&MinimiseCheck, &QTimer::timeout, this, &TMainWin::HideIfNotMinimised);
 
     Guarded(this, [this] { FormCreate(); });
+    UpdateCycleMenu();
 }
 
 bool TMainWin::event(QEvent* e)
@@ -85,6 +93,13 @@ void TMainWin::showEvent(QShowEvent* e)
 
 void TMainWin::closeEvent(QCloseEvent* e)
 {
+    // While a cycle runs, only the owner ends the program.
+    bool allowed = true;
+    Guarded(this, [&] { allowed = Closed || !Cycle.Running() || OwnerAllows(); });
+    if (!allowed) {
+        e->ignore();
+        return;
+    }
     Guarded(this, [this] { FormClose(); });
     QMainWindow::closeEvent(e);
     // The program ends with its main window; a notice still open ends its showing with it.
@@ -127,6 +142,7 @@ void TMainWin::Button2Click()
 // The cycle runs its own copy of the schedule: later edits of the file change nothing in it.
 void TMainWin::ActSchedClick()
 {
+    if (Cycle.Running() && !OwnerAllows()) return;
     const TSchedRec schedule = LoadARec(SelectedIndex());
     if (CycleTurns(schedule) == 0) {
         MessageBox(this, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
@@ -144,6 +160,7 @@ void TMainWin::FormCreate()
     KeepScreenArea();
     Settings = std::make_unique<TSettings>();
     ReadSettings();
+    Owner.Load();
     RemoveOldCycleSection();
     if (Settings->UseSound) ui.MenuSound->setChecked(true);
     if (Settings->HideIt) ui.MenuHide->setChecked(true);
@@ -160,12 +177,14 @@ void TMainWin::FormShow()
 
 void TMainWin::DoUsers()
 {
+    if (!OwnerAllows()) return;
     TAddUserNames dialog(this);
     dialog.exec();
 }
 
 void TMainWin::DoSchedules()
 {
+    if (!OwnerAllows()) return;
     {
         TAddSchedule dialog(this);
         dialog.exec();
@@ -226,6 +245,10 @@ void TMainWin::PlayTimeUpSound()
 
 void TMainWin::MenuSoundClick()
 {
+    if (!OwnerAllows()) {
+        ui.MenuSound->setChecked(Settings->UseSound);
+        return;
+    }
     Settings->UseSound = !Settings->UseSound;
     ui.MenuSound->setChecked(Settings->UseSound);
 }
@@ -253,6 +276,10 @@ void TMainWin::FormActivate()
 
 void TMainWin::MenuHideClick()
 {
+    if (!OwnerAllows()) {
+        ui.MenuHide->setChecked(Settings->HideIt);
+        return;
+    }
     Settings->HideIt = !Settings->HideIt;
     ui.MenuHide->setChecked(Settings->HideIt);
     UpdateTray();
@@ -260,6 +287,10 @@ void TMainWin::MenuHideClick()
 
 void TMainWin::MenuWarnClick()
 {
+    if (!OwnerAllows()) {
+        ui.MenuWarn->setChecked(Settings->WarnIt);
+        return;
+    }
     Settings->WarnIt = !Settings->WarnIt;
     ui.MenuWarn->setChecked(Settings->WarnIt);
 }
@@ -271,12 +302,56 @@ bool TMainWin::CycleTiming() const
 
 void TMainWin::NextTurn()
 {
-    Cycle.NextTurn();
+    if (Cycle.Timing() && OwnerAllows()) Cycle.NextTurn();
 }
 
 void TMainWin::AddFiveMinutes()
 {
-    Cycle.AddFiveMinutes();
+    if (Cycle.Timing() && OwnerAllows()) Cycle.AddFiveMinutes();
+}
+
+// As the menu said when it was chosen, whatever the cycle did while the password was asked.
+void TMainWin::PauseOrContinue()
+{
+    if (!Cycle.Timing()) return;
+    const bool pause = !Cycle.Paused();
+    if (!OwnerAllows()) return;
+    if (pause) Cycle.Pause();
+    else Cycle.Continue();
+}
+
+// Ends the cycle for good; the program stays open.
+void TMainWin::StopCycleClick()
+{
+    if (!Cycle.Running() || !OwnerAllows()) return;
+    const QString question = "Stop the schedule " + FromAnsi(Cycle.Schedule().SchedName.Str()) + "?";
+    if (MessageBox(this, question, "Confirm", MB_YESNO) != IDYES || !Cycle.Running()) return;
+    Cycle.Stop();
+    UpdateTray();
+}
+
+void TMainWin::UpdateCycleMenu()
+{
+    const bool running = Cycle.Running(), timing = Cycle.Timing();
+    QString line = running ? TrayStatus::ToolTip(Status()) : QString("No schedule is running.");
+    ui.CycleStatus->setText(line.replace("&", "&&"));
+    ui.CyclePause->setText(Cycle.Paused() ? "&Continue" : "&Pause");
+    ui.CyclePause->setEnabled(timing);
+    ui.CycleNext->setEnabled(timing);
+    ui.CycleAdd->setEnabled(timing);
+    ui.CycleStop->setEnabled(running);
+}
+
+// The dialog asks for the current password itself.
+void TMainWin::MenuOwnerClick()
+{
+    TOwnerPassword dialog(this, Owner, TOwnerPassword::Change);
+    dialog.exec();
+}
+
+bool TMainWin::OwnerAllows()
+{
+    return AskOwner(this, Owner);
 }
 
 // At start: a cycle that ended with the program's crash or kill may go on
@@ -308,11 +383,13 @@ TurnStatus TMainWin::Status() const
 // The tray shows the running turn in minimising mode; hidden mode shows nothing at all.
 void TMainWin::UpdateTray()
 {
+    UpdateCycleMenu();
     const bool wanted = Cycle.Running() && Settings && !Settings->HideIt;
     if (!Tray) {
         if (!wanted) return;
         Tray = new TrayStatus([this] { return Status(); }, this);
         ConnectGuarded(Tray, &TrayStatus::ShowRequested, this, &TMainWin::BringBack);
+        ConnectGuarded(Tray, &TrayStatus::PauseRequested, this, &TMainWin::PauseOrContinue);
         ConnectGuarded(Tray, &TrayStatus::NextTurnRequested, this, &TMainWin::NextTurn);
         ConnectGuarded(Tray, &TrayStatus::AddMinutesRequested, this, &TMainWin::AddFiveMinutes);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/OwnerLock.h"
 #include "app/TurnCycle.h"
 #include "store/SchedFile.h"
 #include "ui_main.h"
@@ -52,8 +53,17 @@ public:
     void AddFiveMinutes();    // extends the running turn only
     TurnStatus Status() const;
     static qint64 WarningTick(qint64 turnMinutes) { return TurnCycle::WarningTick(turnMinutes); }
-    void UpdateTray();
+    void UpdateTray(); // and the Cycle menu
     void OfferResume();
+
+    // The owner's control of a running cycle, from the Cycle menu and the tray.
+    void PauseOrContinue();
+    void StopCycleClick();
+    void UpdateCycleMenu();
+    void MenuOwnerClick();
+    // Asks for the owner password when one is set; true when it was given or none is set.
+    bool OwnerAllows();
+    OwnerLock Owner;
 
     Ui::MainWin ui;
     // The running cycle; this window, its notices and the tray show it.

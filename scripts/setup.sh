@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # The Debian packages of each use. "run" is what building and running need; the
 # others add their own tools to it. Keep the build's packages in step with
 # Build-Depends in debian/control.
-run_packages=(g++ cmake ninja-build pkgconf qt6-base-dev libsimpleini-dev libsndfile1-dev libpulse-dev
+run_packages=(g++ cmake ninja-build pkgconf qt6-base-dev libsimpleini-dev libsndfile1-dev libpulse-dev libsodium-dev
               libicu-dev libxcb1-dev fonts-liberation)
 # The desktop tests run on a table of window managers; dbus-daemon gives each a private
 # session bus; pulseaudio is the sound tests' private server.

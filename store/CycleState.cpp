@@ -162,6 +162,7 @@ std::string FormatCycleState(const CycleState& s)
     text += "\nticks=" + std::to_string(s.Ticks);
     text += "\nextra=" + std::to_string(s.ExtraMinutes);
     text += "\nmsleft=" + std::to_string(s.MsLeft);
+    if (s.Paused) text += "\npaused=1";
     text += "\n";
     return text;
 }
@@ -169,11 +170,15 @@ std::string FormatCycleState(const CycleState& s)
 std::optional<CycleState> ParseCycleState(std::string_view text)
 {
     if (text.size() > kMaxFileBytes) return std::nullopt;
-    const auto lines = Lines(text);
+    auto lines = Lines(text);
+    CycleState s;
+    if (lines && !lines->empty() && lines->back() == "paused=1") {
+        s.Paused = true;
+        lines->pop_back();
+    }
     // The version, name, repeat, 1 to 100 turns, then five numbers.
     if (!lines || lines->size() < 9 || lines->size() > 108 || (*lines)[0] != kVersion) return std::nullopt;
     const std::vector<std::string_view>& l = *lines;
-    CycleState s;
     const auto name = Value(l[1], "name");
     const auto decodedName = name ? Decode(*name, 100) : std::nullopt;
     const auto repeatText = Value(l[2], "repeat");

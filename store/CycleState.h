@@ -17,7 +17,8 @@ struct CycleState {
     int Round = 0;        // CurCycle: 1 to RepeatCount, or any from 1 when that is 0
     int Ticks = 0;        // TickCount of the running turn
     int ExtraMinutes = 0; // Add 5 Minutes, on the running turn
-    int64_t MsLeft = 0;   // of the running turn, by the clock
+    int64_t MsLeft = 0;   // of the running turn, by the clock; while paused, where it stopped
+    bool Paused = false;  // the running turn's clock stands still
 };
 
 // Extensions of one turn add up to this at most.
@@ -34,7 +35,7 @@ TSchedRec CycleSchedule(const TSchedRec& schedule);
 bool CycleStateValid(const CycleState& state);
 
 // The file's text: a version line, then one key=value line each, names
-// percent-encoded. Empty for a state that is not valid.
+// percent-encoded; a last line "paused=1" only while paused. Empty for a state that is not valid.
 std::string FormatCycleState(const CycleState& state);
 // The state a text holds, or nothing when anything in it is off. Only the
 // text that FormatCycleState writes reads back.

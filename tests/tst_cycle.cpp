@@ -349,7 +349,7 @@ private slots:
         std::optional<CycleState> saved = LoadCycleState();
         QVERIFY(saved);
         QCOMPARE(saved->Schedule.SchedName.Str(), "Test");
-        QCOMPARE(int(saved->Schedule.EntryCount), 2);
+        QCOMPARE(int(saved->Schedule.EntryCount), 2); // a packed field: no reference to it
         QCOMPARE(saved->Schedule.Entries[1].UserName.Str(), "Ben");
         QCOMPARE(saved->Entry, 1);
         QCOMPARE(saved->Round, 1);

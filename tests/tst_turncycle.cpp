@@ -66,7 +66,7 @@ void WriteFile(const QByteArray& text)
 bool Same(const CycleState& a, const CycleState& b)
 {
     return std::memcmp(&a.Schedule, &b.Schedule, sizeof(TSchedRec)) == 0 && a.Entry == b.Entry && a.Round == b.Round
-        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft;
+        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft && a.Paused == b.Paused;
 }
 
 const QByteArray kValid = "Rotapass 97 cycle state 1\nname=Evening\nrepeat=2\nturn=10 Anna\nturn=5 Ben\n"
@@ -404,6 +404,9 @@ private slots:
         QTest::newRow("key missing") << with("round=1\n", "");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("too large") << kValid + QByteArray(20000, '\n');
+        QTest::newRow("paused=0") << kValid + "paused=0\n";
+        QTest::newRow("paused twice") << kValid + "paused=1\npaused=1\n";
+        QTest::newRow("paused before the time left") << with("msleft=500000\n", "paused=1\nmsleft=500000\n");
     }
     void damagedStateRefused()
     {
@@ -553,6 +556,131 @@ private slots:
         QVERIFY(!cycle->Activate(Schedule({}, 1)));
         QCOMPARE(cycle->UserName(1), "Anna");
         QVERIFY(cycle->Timing());
+    }
+
+    // Paused at any point of a turn, the clock stands to the millisecond and no
+    // tick counts; Continue goes on with exactly the time left, and the turn
+    // ends when that time has run out.
+    void pauseStopsTheClock_data()
+    {
+        QTest::addColumn<int>("at"); // ms into a turn of 10 minutes
+        QTest::addColumn<int>("firstPeriod");
+        QTest::newRow("at its start") << 0 << 30000;
+        QTest::newRow("mid-period") << 45000 << 15000;
+        QTest::newRow("right on a tick") << 30000 << 30000;
+        QTest::newRow("a millisecond before a tick") << 59999 << 1;
+        QTest::newRow("in its last second") << 599500 << 500;
+    }
+    void pauseStopsTheClock()
+    {
+        QFETCH(int, at);
+        QFETCH(int, firstPeriod);
+        const auto start = now;
+        cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 1}}, 1));
+        for (int tick = 1; tick <= at / 30000; ++tick) {
+            now = start + std::chrono::milliseconds(tick * 30000);
+            cycle->MyTimerTimer();
+        }
+        now = start + std::chrono::milliseconds(at);
+        const int ticks = cycle->Ticks();
+        const std::chrono::milliseconds left(600000 - at);
+        cycle->Pause();
+        QVERIFY(cycle->Paused());
+        QVERIFY(cycle->Timing());
+        QVERIFY(!cycle->Timer().isActive());
+        QVERIFY(FileText().endsWith("msleft=" + QByteArray::number(600000 - at) + "\npaused=1\n"));
+        now += std::chrono::hours(5);
+        for (int i = 0; i < 30; ++i) cycle->MyTimerTimer();
+        QCOMPARE(cycle->Ticks(), ticks);
+        QCOMPARE(cycle->TimeLeft(), left);
+        QVERIFY(cycle->Status().Paused);
+        QCOMPARE(cycle->Status().MsLeft, left.count());
+        QCOMPARE(LastNotice(), "notice It is now the turn for Anna.|");
+
+        now += std::chrono::minutes(1);
+        cycle->Continue();
+        QVERIFY(!cycle->Paused());
+        QVERIFY(!FileText().contains("paused"));
+        QCOMPARE(cycle->TimeLeft(), left);
+        QVERIFY(cycle->Timer().isActive());
+        QCOMPARE(cycle->Timer().interval(), firstPeriod);
+        now += std::chrono::milliseconds(100);
+        QCOMPARE(cycle->TimeLeft(), left - std::chrono::milliseconds(100));
+        QCOMPARE(TicksToNotice(40), 20 - ticks);
+        QCOMPARE(LastNotice(), "notice Time is up for Anna.|It is now the turn for Ben.");
+    }
+
+    // The short first period after Continue is followed by full ones.
+    void fullPeriodsAfterTheFirst()
+    {
+        cycle->SetTickInterval(200);
+        const auto start = now;
+        cycle->Activate(Schedule({{"Anna", 10}}, 1));
+        now = start + std::chrono::milliseconds(30000);
+        cycle->MyTimerTimer();
+        now = start + std::chrono::milliseconds(59950);
+        cycle->Pause();
+        cycle->Continue();
+        QCOMPARE(cycle->Timer().interval(), 50);
+        QTRY_VERIFY(cycle->Ticks() >= 2);
+        QCOMPARE(cycle->Timer().interval(), 200);
+        QVERIFY(cycle->Timer().isActive());
+    }
+
+    // Next Turn and Add 5 Minutes work on a paused turn; the next turn runs.
+    void commandsWhilePaused()
+    {
+        cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 1}}, 1));
+        now += std::chrono::seconds(45);
+        cycle->MyTimerTimer();
+        cycle->Pause();
+        cycle->AddFiveMinutes();
+        QVERIFY(cycle->Paused());
+        QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(855000));
+        QVERIFY(FileText().endsWith("extra=5\nmsleft=855000\npaused=1\n"));
+        now += std::chrono::minutes(3);
+        cycle->Continue();
+        QCOMPARE(cycle->Timer().interval(), 15000);
+        QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(855000));
+        cycle->Pause();
+        cycle->NextTurn();
+        QCOMPARE(LastNotice(), "notice Time is up for Anna.|It is now the turn for Ben.");
+        QCOMPARE(cycle->Entry(), 2);
+        QVERIFY(!cycle->Paused());
+        QVERIFY(cycle->Timer().isActive());
+        QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(60000));
+        // Neither while a turn-over notice is up nor after the cycle is there anything to pause.
+        inNotice = [this] { cycle->Pause(); };
+        cycle->NextTurn();
+        QVERIFY(!cycle->Paused());
+        cycle->Pause();
+        QVERIFY(!cycle->Paused());
+    }
+
+    // Killed while paused, the cycle resumes paused, with the time that was left.
+    void resumeAfterCrashWhilePaused()
+    {
+        cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 5}}, 1));
+        now += std::chrono::seconds(30);
+        cycle->MyTimerTimer();
+        now += std::chrono::seconds(20);
+        cycle->Pause();
+        cycle.reset();
+        const std::optional<CycleState> saved = LoadCycleState();
+        QVERIFY(saved && saved->Paused);
+        QCOMPARE(saved->MsLeft, qint64(550000));
+        init();
+        now += std::chrono::hours(2);
+        QVERIFY(cycle->Restore(*saved));
+        QCOMPARE(views, QStringList{"away"});
+        QVERIFY(cycle->Paused());
+        QVERIFY(!cycle->Timer().isActive());
+        now += std::chrono::hours(2);
+        QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(550000));
+        QVERIFY(FileText().endsWith("ticks=1\nextra=0\nmsleft=550000\npaused=1\n"));
+        cycle->Continue();
+        QCOMPARE(cycle->Timer().interval(), 10000);
+        QCOMPARE(TicksToNotice(40), 19);
     }
 
     // The warning comes with the tick one minute before the end, and only then.

@@ -27,7 +27,7 @@ void WriteFile(const std::string& text)
 bool Same(const CycleState& a, const CycleState& b)
 {
     return std::memcmp(&a.Schedule, &b.Schedule, sizeof(TSchedRec)) == 0 && a.Entry == b.Entry && a.Round == b.Round
-        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft;
+        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft && a.Paused == b.Paused;
 }
 
 // A state made from the bytes themselves: names of any bytes, numbers of any size.
@@ -109,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (parsed) {
         TurnCycle cycle;
         FUZZ_CHECK(cycle.Restore(*parsed));
+        FUZZ_CHECK(cycle.Paused() == parsed->Paused);
+        cycle.Continue();
+        cycle.Pause();
         FUZZ_CHECK(cycle.Status().MinutesLeft >= 0 && cycle.Status().Turn == parsed->Entry);
         cycle.AddFiveMinutes();
         FUZZ_CHECK(CycleStateValid(cycle.Snapshot()));

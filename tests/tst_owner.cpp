@@ -1,0 +1,526 @@
+// The owner password: its rules without a window, then its dialog and the
+// guard on the main window's controls.
+#include "app/OwnerLock.h"
+#include "app/OwnerPassword.h"
+#include "app/ShowIt.h"
+#include "app/TrayStatus.h"
+#include "app/main.h"
+#include "store/CycleState.h"
+#include "store/SchedFile.h"
+#include "platform/MsgBox.h"
+#include "platform/Profile.h"
+#include "store/Common.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+TSchedRec Schedule()
+{
+    TSchedRec r{};
+    r.SchedName.Assign("Evening & night");
+    r.RepeatCount = 1;
+    r.EntryCount = 2;
+    r.Entries[0].UserName.Assign("Anna");
+    r.Entries[0].TurnMinutes = 10;
+    r.Entries[1].UserName.Assign("Ben");
+    r.Entries[1].TurnMinutes = 7;
+    return r;
+}
+
+// What the code under test writes on stderr meanwhile.
+class StderrCapture {
+public:
+    StderrCapture() : file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved = ::dup(2);
+        ::dup2(fileno(file), 2);
+    }
+    QByteArray Text()
+    {
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        std::rewind(file);
+        QByteArray text;
+        char buffer[512];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, qsizetype(n));
+        std::fclose(file);
+        return text;
+    }
+
+private:
+    std::FILE* file;
+    int saved;
+};
+}
+
+class TestOwner : public QObject {
+    Q_OBJECT
+    QTemporaryDir config;
+    QTemporaryDir state;
+    std::unique_ptr<QTemporaryDir> data;
+    OwnerLock::Clock::time_point now = OwnerLock::Clock::now();
+    std::unique_ptr<TMainWin> win;
+    QStringList passwords; // answers to the password dialog, in order; none: Cancel
+    QStringList seen;      // the modal windows that came up
+    bool watching = false;
+
+    // Answers every modal window as it comes up: the password from the list,
+    // a notice with Ok, any other window with its close.
+    void Watch()
+    {
+        QTimer::singleShot(2, this, [this] {
+            if (!watching) return;
+            Watch();
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->property("seen").toBool()) return;
+            w->setProperty("seen", true);
+            if (auto* d = qobject_cast<TOwnerPassword*>(w)) {
+                seen << "password";
+                if (passwords.isEmpty()) {
+                    d->ui.CancelButton->click();
+                } else {
+                    d->ui.Password->setText(passwords.takeFirst());
+                    d->ui.OkButton->click();
+                }
+            } else if (auto* n = qobject_cast<TShowChange*>(w)) {
+                seen << "notice";
+                n->ui.OkButton->click();
+            } else {
+                seen << w->metaObject()->className();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                else w->close();
+            }
+        });
+    }
+
+    void StartWindow()
+    {
+        data = std::make_unique<QTemporaryDir>();
+        win = std::make_unique<TMainWin>();
+        AppDir = data->path();
+        win->FirstActivate = false;
+        win->Owner.Now = [this] { return now; };
+        win->show();
+        Settings->UseSound = false;
+        win->ui.MenuSound->setChecked(false);
+        seen.clear();
+        passwords.clear();
+        watching = true;
+        Watch();
+    }
+
+    void Activate()
+    {
+        QFile::remove(SchedFile::Path());
+        SchedFile::SaveList(nullptr, Schedule(), -1);
+        win->LoadList();
+        win->ui.MyList->setCurrentRow(0);
+        win->ActSchedClick();
+    }
+
+    // What the guarded controls can change.
+    QString Signature() const
+    {
+        const TurnCycle& c = win->Cycle;
+        return QString("sound %1 hide %2 warn %3 running %4 paused %5 turn %6 extra %7 closed %8 seen %9")
+            .arg(Settings ? Settings->UseSound : -1).arg(Settings ? Settings->HideIt : -1).arg(Settings ? Settings->WarnIt : -1)
+            .arg(c.Running()).arg(c.Paused()).arg(c.Entry()).arg(c.Extension()).arg(win->Closed).arg(seen.join(","));
+    }
+
+    QByteArray Ini()
+    {
+        QFile f(ProfilePath(SettingsFile));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteIni(const QByteArray& text)
+    {
+        QFile f(ProfilePath(SettingsFile));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    OwnerLock Fresh()
+    {
+        OwnerLock lock;
+        lock.Now = [this] { return now; };
+        lock.Load();
+        return lock;
+    }
+    static OwnerLock::Result Check(OwnerLock& lock, const char* password)
+    {
+        QByteArray bytes(password);
+        return lock.Check(bytes);
+    }
+    static bool Change(OwnerLock& lock, const char* password)
+    {
+        QByteArray bytes(password);
+        return lock.Change(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init()
+    {
+        QFile::remove(ProfilePath(SettingsFile));
+        QDir(state.path() + "/rotapass").removeRecursively();
+        MsgBoxTesting::Log().clear();
+    }
+    void cleanup()
+    {
+        watching = false;
+        win.reset();
+        MsgBoxTesting::Stop();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // Set, change and remove; each is in the file at once, as a hash, and the
+    // rest of the file stays byte for byte.
+    void setChangeRemove()
+    {
+        const QByteArray others = "; kept\r\n[Misc]\r\nUse Sound=Yes\r\n[Other]\r\nx=1\r\n";
+        WriteIni(others);
+        OwnerLock lock = Fresh();
+        QVERIFY(!lock.IsSet());
+        QCOMPARE(Check(lock, "anything"), OwnerLock::Result::Right);
+        QVERIFY(Change(lock, "S3cret pass"));
+        QVERIFY(lock.IsSet());
+        const QByteArray ini = Ini();
+        QVERIFY(ini.contains("Owner Lock=$argon2id$"));
+        QVERIFY(!ini.contains("S3cret"));
+
+        OwnerLock read = Fresh();
+        QVERIFY(read.IsSet());
+        QCOMPARE(Check(read, "S3cret pass"), OwnerLock::Result::Right);
+        QCOMPARE(Check(read, "s3cret pass"), OwnerLock::Result::Wrong);
+        QVERIFY(Change(read, "Zweites Pa\xc3\x9f"));
+        OwnerLock changed = Fresh();
+        QCOMPARE(Check(changed, "Zweites Pa\xc3\x9f"), OwnerLock::Result::Right);
+        QCOMPARE(Check(changed, "S3cret pass"), OwnerLock::Result::Wrong);
+
+        QVERIFY(Change(changed, ""));
+        QVERIFY(!changed.IsSet());
+        QVERIFY(!Fresh().IsSet());
+        // Every other line as it was.
+        QByteArray left = Ini();
+        QVERIFY(left.contains("Owner Lock="));
+        left.replace("Owner Lock=\r\n", "");
+        QCOMPARE(left, others);
+    }
+
+    // The same password twice makes two hashes: each is salted.
+    void hashesAreSalted()
+    {
+        QByteArray a = "same", b = "same";
+        const std::string ha = OwnerLock::HashOf(a), hb = OwnerLock::HashOf(b);
+        QVERIFY(OwnerLock::WellFormed(ha) && OwnerLock::WellFormed(hb));
+        QVERIFY(ha != hb);
+        QVERIFY(a.isEmpty() && b.isEmpty()); // wiped once used
+    }
+
+    // Three wrong in a row and no try is taken for 30 s; a right one ends the row.
+    // Script: w wrong, r right, +N N ms later. Results: W wrong, R right, L locked out.
+    void lockOut_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("results");
+        QTest::newRow("two wrong, then right") << "wwr" << "WWR";
+        QTest::newRow("the fourth is not taken") << "wwww" << "WWWL";
+        QTest::newRow("not the right one either") << "wwwr" << "WWWL";
+        QTest::newRow("a millisecond before 30 s") << "www+29999r" << "WWWL";
+        QTest::newRow("at 30 s") << "www+30000r" << "WWWR";
+        QTest::newRow("a right one ends the row") << "wwrwwr" << "WWRWWR";
+        QTest::newRow("counted anew after the lock") << "www+30000wwr" << "WWWWWR";
+        QTest::newRow("locked again after three more") << "www+30000www+29000r" << "WWWWWWL";
+        QTest::newRow("tries while locked do not lengthen it") << "www+20000w+10000r" << "WWWLR";
+    }
+    void lockOut()
+    {
+        QFETCH(QString, script);
+        OwnerLock lock = Fresh();
+        QVERIFY(Change(lock, "right"));
+        QString results;
+        for (qsizetype i = 0; i < script.size(); ++i) {
+            if (script[i] == '+') {
+                qsizetype end = i + 1;
+                while (end < script.size() && script[end].isDigit()) ++end;
+                now += std::chrono::milliseconds(script.mid(i + 1, end - i - 1).toInt());
+                i = end - 1;
+                continue;
+            }
+            const OwnerLock::Result r = Check(lock, script[i] == 'r' ? "right" : "wrong");
+            results += r == OwnerLock::Result::Right ? 'R' : r == OwnerLock::Result::Wrong ? 'W' : 'L';
+        }
+        QTEST(results, "results");
+    }
+
+    // A value the program did not write counts as no password, with a line on stderr that shows no secret.
+    void damagedValueIsNoPassword_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QByteArray good = "x";
+        const std::string hash = OwnerLock::HashOf(good);
+        const QByteArray h = QByteArray::fromStdString(hash);
+        QTest::newRow("plain text") << QByteArray("hunter2");
+        QTest::newRow("cut short") << h.left(h.size() - 5);
+        QTest::newRow("Argon2i") << QByteArray(h).replace("$argon2id$", "$argon2i$");
+        QTest::newRow("a gigabyte of memory") << QByteArray(h).replace("m=65536", "m=1048576");
+        QTest::newRow("many passes") << QByteArray(h).replace("t=2", "t=4000000");
+        QTest::newRow("a blank inside") << QByteArray(h).insert(20, ' ');
+        QTest::newRow("8-bit byte") << QByteArray(h).replace(h.size() - 3, 1, "\xe9");
+    }
+    void damagedValueIsNoPassword()
+    {
+        QFETCH(QByteArray, value);
+        WriteIni("[Misc]\r\nOwner Lock=" + value + "\r\n");
+        StderrCapture err;
+        OwnerLock lock = Fresh();
+        const QByteArray said = err.Text();
+        QVERIFY(!lock.IsSet());
+        QVERIFY2(said.contains("Owner Lock") && said.contains("damaged"), said.constData());
+        QVERIFY(!said.contains(value));
+        QCOMPARE(Check(lock, "anything"), OwnerLock::Result::Right);
+    }
+
+    // A failed write changes nothing: the password in force stays.
+    void failedWriteChangesNothing()
+    {
+        OwnerLock lock = Fresh();
+        QVERIFY(Change(lock, "first"));
+        QFile::remove(ProfilePath(SettingsFile));
+        QVERIFY(QDir().mkpath(ProfilePath(SettingsFile))); // a folder where the file should be
+        QVERIFY(!Change(lock, "second"));
+        QVERIFY(!Change(lock, ""));
+        QVERIFY(lock.IsSet());
+        QCOMPARE(Check(lock, "first"), OwnerLock::Result::Right);
+        QDir(ProfilePath(SettingsFile)).removeRecursively();
+    }
+
+    // The Cycle menu follows Options; its first line is the tray's, and each
+    // command works from it, by keyboard as from the mouse.
+    void cycleMenu()
+    {
+        StartWindow();
+        MsgBoxTesting::AnswerWith(IDNO);
+        QStringList titles;
+        for (QAction* a : win->ui.MainMenu1->actions()) titles << a->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Options", "&Cycle", "&Help"}));
+        QCOMPARE(win->ui.CycleStatus->text(), "No schedule is running.");
+        for (QAction* a : {win->ui.CycleStatus, win->ui.CyclePause, win->ui.CycleNext, win->ui.CycleAdd, win->ui.CycleStop})
+            QVERIFY(!a->isEnabled());
+        Activate();
+        QVERIFY(win->Cycle.Running());
+        const QString line = "Anna: 10 min left (turn 1 of 2, round 1 of 1)";
+        QCOMPARE(win->ui.CycleStatus->text(), line);
+        QVERIFY(!win->ui.CycleStatus->isEnabled());
+        QVERIFY(win->Tray);
+        QCOMPARE(win->Tray->StatusAction->text(), line);
+
+        win->ui.CyclePause->trigger();
+        QVERIFY(win->Cycle.Paused());
+        QCOMPARE(win->ui.CyclePause->text(), "&Continue");
+        QCOMPARE(win->ui.CycleStatus->text(), "Paused: " + line);
+        QCOMPARE(win->Tray->StatusAction->text(), "Paused: " + line);
+        QCOMPARE(win->Tray->PauseAction->text(), "Continue");
+        QCOMPARE(TrayStatus::ToolTip(win->Status()), "Paused: " + line);
+        win->ui.CycleAdd->trigger();
+        QCOMPARE(win->ui.CycleStatus->text(), "Paused: Anna: 15 min left (turn 1 of 2, round 1 of 1)");
+        win->Tray->PauseAction->trigger();
+        QVERIFY(!win->Cycle.Paused());
+        QCOMPARE(win->ui.CyclePause->text(), "&Pause");
+        win->ui.CycleNext->trigger();
+        QTRY_COMPARE(win->Cycle.Entry(), 2);
+        QCOMPARE(win->ui.CycleStatus->text(), "Ben: 7 min left (turn 2 of 2, round 1 of 1)");
+
+        // Asked first; No keeps it running.
+        win->ui.CycleStop->trigger();
+        QCOMPARE(MsgBoxTesting::Log().last(), "Confirm|Stop the schedule Evening & night?");
+        QVERIFY(win->Cycle.Running());
+        MsgBoxTesting::AnswerWith(IDYES);
+        win->ui.CycleStop->trigger();
+        QVERIFY(!win->Cycle.Running());
+        QVERIFY(!win->Closed);
+        QVERIFY(!QFile::exists(CycleStatePath()));
+        QCOMPARE(win->ui.CycleStatus->text(), "No schedule is running.");
+        QVERIFY(!win->ui.CycleStop->isEnabled());
+        QVERIFY(!win->Tray->IsVisible());
+    }
+
+    // With a password set, each of these asks for it: a wrong one changes
+    // nothing, the right one lets the control act.
+    void guardedControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"users", "schedules", "sound", "hide", "warn", "activate", "exit", "close", "pause",
+                              "next", "add", "stop", "tray pause", "tray next", "tray add"})
+            QTest::newRow(c) << QString(c);
+    }
+    void guardedControls()
+    {
+        QFETCH(QString, control);
+        StartWindow();
+        Activate();
+        QByteArray password = "owner";
+        QVERIFY(win->Owner.Change(password));
+        MsgBoxTesting::AnswerWith(IDYES);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        seen.clear();
+        const auto act = [&] {
+            Ui::MainWin& u = win->ui;
+            if (control == "users") u.MenuUsers->trigger();
+            if (control == "schedules") u.MenuSched->trigger();
+            if (control == "sound") u.MenuSound->trigger();
+            if (control == "hide") u.MenuHide->trigger();
+            if (control == "warn") u.MenuWarn->trigger();
+            if (control == "activate") win->ActSchedClick();
+            if (control == "exit") u.MenuExit->trigger();
+            if (control == "close") win->close();
+            if (control == "pause") u.CyclePause->trigger();
+            if (control == "next") u.CycleNext->trigger();
+            if (control == "add") u.CycleAdd->trigger();
+            if (control == "stop") u.CycleStop->trigger();
+            if (control == "tray pause") win->Tray->PauseAction->trigger();
+            if (control == "tray next") win->Tray->NextTurnAction->trigger();
+            if (control == "tray add") win->Tray->AddMinutesAction->trigger();
+            QTest::qWait(30);
+        };
+        const QString before = Signature();
+        passwords = {"Owner"};
+        act();
+        QCOMPARE(seen, QStringList{"password"});
+        QCOMPARE(MsgBoxTesting::Log().last(), "Owner Password|Wrong password.");
+        seen.clear();
+        QCOMPARE(Signature(), before);
+        QCOMPARE(win->ui.MenuSound->isChecked(), Settings->UseSound);
+        QCOMPARE(win->ui.MenuHide->isChecked(), Settings->HideIt);
+        QCOMPARE(win->ui.MenuWarn->isChecked(), Settings->WarnIt);
+        passwords = {};
+        act(); // cancelled
+        QCOMPARE(seen, QStringList{"password"});
+        seen.clear();
+        QCOMPARE(Signature(), before);
+        passwords = {"owner"};
+        act();
+        QCOMPARE(seen.value(0), "password");
+        QVERIFY(Signature() != before);
+    }
+
+    // Three wrong passwords in a row: for 30 s no dialog comes up at all.
+    void lockOutFromTheWindow()
+    {
+        StartWindow();
+        Activate();
+        QByteArray password = "owner";
+        QVERIFY(win->Owner.Change(password));
+        MsgBoxTesting::AnswerWith(IDOK);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        seen.clear();
+        passwords = {"a", "b", "c", "owner"};
+        for (int i = 0; i < 4; ++i) win->ui.CycleAdd->trigger();
+        QCOMPARE(seen, (QStringList{"password", "password", "password"}));
+        QCOMPARE(MsgBoxTesting::Log().last(), "Owner Password|Three wrong passwords. Try again in 30 seconds.");
+        QCOMPARE(win->Cycle.Extension(), 0);
+        now += std::chrono::seconds(30);
+        win->ui.CycleAdd->trigger();
+        QCOMPARE(win->Cycle.Extension(), 5);
+    }
+
+    // Setting, changing and removing through the dialog; a mismatch or a wrong
+    // current password keeps it open. No field keeps a password after Ok.
+    void passwordDialog_data()
+    {
+        QTest::addColumn<QString>("old"); // the password set before, if any
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // the password in force afterwards
+        QTest::newRow("set") << "" << "" << "one" << "one" << "" << "one";
+        QTest::newRow("mismatch") << "" << "" << "one" << "One" << "differ" << "";
+        QTest::newRow("nothing typed") << "" << "" << "" << "" << "Type the new password twice." << "";
+        QTest::newRow("change") << "old" << "old" << "new" << "new" << "" << "new";
+        QTest::newRow("wrong current") << "old" << "olt" << "new" << "new" << "Wrong password." << "old";
+        QTest::newRow("remove") << "old" << "old" << "" << "" << "" << "";
+        QTest::newRow("mismatch on change") << "old" << "old" << "new" << "" << "differ" << "old";
+    }
+    void passwordDialog()
+    {
+        QFETCH(QString, old);
+        QFETCH(QString, current);
+        QFETCH(QString, fresh);
+        QFETCH(QString, repeat);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        MsgBoxTesting::AnswerWith(IDOK);
+        OwnerLock lock = Fresh();
+        QByteArray bytes = old.toUtf8();
+        if (!old.isEmpty()) QVERIFY(lock.Change(bytes));
+        TOwnerPassword dialog(nullptr, lock, TOwnerPassword::Change);
+        QCOMPARE(dialog.windowTitle(), "Owner Password");
+        dialog.show();
+        QCOMPARE(dialog.ui.Current->isVisible(), !old.isEmpty());
+        QVERIFY(!dialog.ui.Password->isVisible());
+        for (QLineEdit* field : {dialog.ui.Current, dialog.ui.NewPassword, dialog.ui.Repeat})
+            QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QCOMPARE(dialog.ui.Current->accessibleName(), "Current password");
+        QCOMPARE(dialog.ui.NewPassword->accessibleName(), "New password");
+        QCOMPARE(dialog.ui.Repeat->accessibleName(), "Repeat password");
+        dialog.ui.Current->setText(current);
+        dialog.ui.NewPassword->setText(fresh);
+        dialog.ui.Repeat->setText(repeat);
+        dialog.ui.OkButton->click();
+        if (message.isEmpty()) {
+            QVERIFY(dialog.Accepted);
+            QVERIFY(!dialog.isVisible());
+        } else {
+            QVERIFY(MsgBoxTesting::Log().last().startsWith("Owner Password|"));
+            QVERIFY(MsgBoxTesting::Log().last().contains(message));
+            QVERIFY(dialog.isVisible());
+        }
+        for (QLineEdit* field : {dialog.ui.Current, dialog.ui.NewPassword, dialog.ui.Repeat}) QVERIFY(field->text().isEmpty());
+        OwnerLock read = Fresh();
+        QCOMPARE(read.IsSet(), !after.isEmpty());
+        if (!after.isEmpty()) QCOMPARE(Check(read, after.toUtf8().constData()), OwnerLock::Result::Right);
+        QVERIFY(!Ini().contains(("=" + fresh + "\r").toUtf8()) || fresh.isEmpty());
+    }
+
+    // The asking dialog: one masked field, Ok and Cancel, all by keyboard.
+    void askDialog()
+    {
+        OwnerLock lock = Fresh();
+        QByteArray bytes = "pw";
+        QVERIFY(lock.Change(bytes));
+        TOwnerPassword dialog(nullptr, lock, TOwnerPassword::Ask);
+        QCOMPARE(dialog.windowTitle(), "Owner Password");
+        dialog.show();
+        QVERIFY(dialog.ui.Password->isVisible());
+        QCOMPARE(dialog.ui.PasswordLabel->text(), "&Password");
+        QCOMPARE(dialog.ui.PasswordLabel->buddy(), dialog.ui.Password);
+        QCOMPARE(dialog.ui.Password->accessibleName(), "Password");
+        QCOMPARE(dialog.ui.Password->echoMode(), QLineEdit::Password);
+        for (QWidget* w : {static_cast<QWidget*>(dialog.ui.Current), static_cast<QWidget*>(dialog.ui.NewPassword),
+                           static_cast<QWidget*>(dialog.ui.Repeat)})
+            QVERIFY(!w->isVisible());
+        QVERIFY(dialog.ui.OkButton->focusPolicy() & Qt::TabFocus);
+        QVERIFY(dialog.ui.CancelButton->focusPolicy() & Qt::TabFocus);
+        QTest::keyClicks(dialog.ui.Password, "pw");
+        QTest::keyClick(dialog.ui.Password, Qt::Key_Return);
+        QVERIFY(dialog.Accepted);
+        QVERIFY(dialog.ui.Password->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestOwner)
+#include "tst_owner.moc"
