@@ -302,10 +302,14 @@ private slots:
                 return 0u;
             }()) != 0);
             XdoTool({"windowactivate", QString::number(otherId)});
-            QTest::qWait(200);
             // The server's own order: some window managers keep their stacking list by focus, not by layer.
-            const QList<uint32_t> stack = RootChildren();
-            QVERIFY(stack.indexOf(TopLevelOf(Id(&notice))) > stack.indexOf(TopLevelOf(otherId)));
+            // The window manager may raise the activated window first and restack a moment later.
+            const auto above = [&] {
+                const QList<uint32_t> stack = RootChildren();
+                return stack.indexOf(TopLevelOf(Id(&notice))) > stack.indexOf(TopLevelOf(otherId));
+            };
+            QTest::qWait(200);
+            QTRY_VERIFY_WITH_TIMEOUT(above(), 2000);
             other.kill();
             other.waitForFinished();
         });
