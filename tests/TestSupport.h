@@ -44,6 +44,20 @@ void OnNextModal(const std::function<void(Dialog*)>& act)
     });
 }
 
+// One pass of Anna's turn, then Ben's.
+inline TSchedRec AnnaThenBen(const char* name, uint16_t annaMinutes, uint16_t benMinutes)
+{
+    TSchedRec rec{};
+    rec.SchedName.Assign(name);
+    rec.RepeatCount = 1;
+    rec.EntryCount = 2;
+    rec.Entries[0].UserName.Assign("Anna");
+    rec.Entries[0].TurnMinutes = annaMinutes;
+    rec.Entries[1].UserName.Assign("Ben");
+    rec.Entries[1].TurnMinutes = benMinutes;
+    return rec;
+}
+
 inline QStringList Texts(const QListWidget* list)
 {
     QStringList texts;

@@ -77,18 +77,9 @@ class TestDesktop : public QObject {
     }
 
 
-    // One pass of Anna's turn, then Ben's.
     static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
     {
-        TSchedRec rec{};
-        rec.SchedName.Assign("Evening");
-        rec.RepeatCount = 1;
-        rec.EntryCount = 2;
-        rec.Entries[0].UserName.Assign("Anna");
-        rec.Entries[0].TurnMinutes = annaMinutes;
-        rec.Entries[1].UserName.Assign("Ben");
-        rec.Entries[1].TurnMinutes = benMinutes;
-        return rec;
+        return AnnaThenBen("Evening", annaMinutes, benMinutes);
     }
 
     // Starts the real program on a 100 ms tick, with its own folders in run and one

@@ -184,15 +184,7 @@ private slots:
             Settings->UseSound = false;
             Settings->HideIt = hidden;
             Settings->WarnIt = warn;
-            TSchedRec rec{};
-            rec.SchedName.Assign("Evening");
-            rec.RepeatCount = 1;
-            rec.EntryCount = 2;
-            rec.Entries[0].UserName.Assign("Anna");
-            rec.Entries[0].TurnMinutes = 3;
-            rec.Entries[1].UserName.Assign("Ben");
-            rec.Entries[1].TurnMinutes = 3;
-            SchedFile::SaveList(nullptr, rec, -1);
+            SchedFile::SaveList(nullptr, AnnaThenBen("Evening", 3, 3), -1);
             win.LoadList();
             win.ui.MyList->setCurrentRow(0);
             win.ActSchedClick();
