@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <exception>
 
 using namespace std::chrono;
@@ -39,6 +40,7 @@ TurnCycle::TurnCycle(QObject* parent) : QObject(parent)
 bool TurnCycle::Activate(const TSchedRec& schedule)
 {
     if (CycleTurns(schedule) == 0) return false;
+    if (Timing()) RecordTurn(kEndedReplaced);
     // A running timer keeps its period, so the first turn began when that period did.
     const int intoPeriod = MyTimer.isActive() ? qMax(0, TickMs - MyTimer.remainingTime()) : 0;
     ActiveSched = CycleSchedule(schedule);
@@ -69,7 +71,9 @@ bool TurnCycle::Restore(const CycleState& saved)
     const qint64 length = TurnLength();
     Turn.Minutes = int(length);
     const TurnClock::Clock::time_point now = Now();
-    Turn.Start = now - milliseconds(length * 60000 - TimeLeftOf(saved));
+    const qint64 used = length * 60000 - TimeLeftOf(saved);
+    Turn.Start = now - milliseconds(used);
+    TurnStartedAt = saved.StartedAt > 0 ? QDateTime::fromSecsSinceEpoch(saved.StartedAt) : WallNow().addMSecs(-used);
     Cycling = true;
     IsPaused = saved.Paused;
     PausedAt = now;
@@ -97,12 +101,13 @@ void TurnCycle::MyTimerTimer()
         if (TickCount == WarningTick(length)) Call(Views.WarnTurnEnding);
         return;
     }
-    TurnOver();
+    TurnOver(kEndedTimeUp);
 }
 
 // The running turn is over: its time ran out, or the user ended it early.
-void TurnCycle::TurnOver()
+void TurnCycle::TurnOver(const char* how)
 {
+    RecordTurn(how);
     SetTimerEnabled(MyTimer, false);
     MyTimer.setInterval(TickMs);
     IsPaused = false;
@@ -154,7 +159,7 @@ void TurnCycle::TurnOver()
 
 void TurnCycle::NextTurn()
 {
-    if (Timing()) TurnOver();
+    if (Timing()) TurnOver(kEndedNextTurn);
 }
 
 void TurnCycle::AddFiveMinutes()
@@ -191,8 +196,9 @@ void TurnCycle::Continue()
     Call(Views.Changed);
 }
 
-void TurnCycle::Stop()
+void TurnCycle::Stop(const char* how)
 {
+    if (Timing()) RecordTurn(how);
     SetTimerEnabled(MyTimer, false);
     MyTimer.setInterval(TickMs);
     Cycling = false;
@@ -243,6 +249,8 @@ CycleState TurnCycle::Snapshot() const
     s.ExtraMinutes = ExtraMinutes;
     s.MsLeft = Turn.Left(ClockNow()).count();
     s.Paused = IsPaused;
+    const qint64 started = TurnStartedAt.isValid() ? TurnStartedAt.toSecsSinceEpoch() : 0;
+    s.StartedAt = started > 0 && started <= kLastStart ? started : 0;
     return s;
 }
 
@@ -267,11 +275,50 @@ qint64 TurnCycle::TimeLeftOf(const CycleState& saved)
     return std::clamp<qint64>(std::min<qint64>(saved.MsLeft, (2 * length - saved.Ticks) * kTickMs), 0, length * 60000);
 }
 
+TurnRecord TurnCycle::NotResumed(const CycleState& saved, const QDateTime& now)
+{
+    TurnRecord r;
+    const qint64 planned = saved.Schedule.Entries[saved.Entry - 1].TurnMinutes;
+    const qint64 usedMs = (planned + saved.ExtraMinutes) * 60000 - TimeLeftOf(saved);
+    r.Start = saved.StartedAt > 0 ? QDateTime::fromSecsSinceEpoch(saved.StartedAt) : now.addMSecs(-usedMs);
+    r.End = qMin(now, r.Start.addMSecs(usedMs));
+    r.Schedule = FromAnsi(saved.Schedule.SchedName.Str());
+    r.User = FromAnsi(saved.Schedule.Entries[saved.Entry - 1].UserName.Str());
+    r.Planned = planned;
+    r.Added = saved.ExtraMinutes;
+    r.Used = (usedMs + 30000) / 60000;
+    r.Ended = kEndedNotResumed;
+    return r;
+}
+
+// The running turn goes into the record; nothing that fails there stops the cycle.
+void TurnCycle::RecordTurn(const char* how) noexcept
+{
+    try {
+        if (!Views.TurnEnded || !Cycling) return;
+        TurnRecord r;
+        r.Start = TurnStartedAt;
+        r.End = WallNow();
+        r.Schedule = FromAnsi(ActiveSched.SchedName.Str());
+        r.User = UserName(CurEntry);
+        r.Planned = ActiveSched.Entries[CurEntry - 1].TurnMinutes;
+        r.Added = ExtraMinutes;
+        const qint64 length = TurnLength();
+        // The ticks end a turn whose time is up: it had all of it.
+        const qint64 usedMs = std::strcmp(how, kEndedTimeUp) == 0 ? length * 60000 : length * 60000 - TimeLeft().count();
+        r.Used = std::clamp<qint64>((usedMs + 30000) / 60000, 0, length);
+        r.Ended = how;
+        Views.TurnEnded(r);
+    } catch (...) {
+    }
+}
+
 // The running turn's clock starts; msAgo when the timer's period began before now.
 void TurnCycle::StartTurn(int msAgo)
 {
     ExtraMinutes = 0;
     Turn.Start = Now() - milliseconds(msAgo);
+    TurnStartedAt = WallNow().addMSecs(-msAgo);
     Turn.Minutes = int(TurnLength());
     Save();
     Call(Views.Changed);

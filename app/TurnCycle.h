@@ -3,7 +3,9 @@
 #include "app/TurnStatus.h"
 #include "store/CycleState.h"
 #include "store/SchedFile.h"
+#include "store/TurnLog.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -29,10 +31,13 @@ public:
         std::function<void()> WarnTurnEnding; // one minute before the running turn ends
         std::function<void()> Changed;        // the status or the turn commands may have changed
         std::function<void()> ReportError;    // inside a catch block: a tick of MyTimer failed
+        std::function<void(const TurnRecord&)> TurnEnded; // for the record of turns
     };
     Hooks Views;
     // The clock the status is read from; the ticks alone end a turn.
     std::function<TurnClock::Clock::time_point()> Now = [] { return TurnClock::Clock::now(); };
+    // The date and time of day that the record of turns gives.
+    std::function<QDateTime()> WallNow = [] { return QDateTime::currentDateTime(); };
 
     explicit TurnCycle(QObject* parent = nullptr);
 
@@ -50,8 +55,9 @@ public:
     // it goes on with exactly the time that was left. The next turn runs.
     void Pause();
     void Continue();
-    // The program closes: the timer stops, late ticks do nothing, the saved state goes.
-    void Stop();
+    // The program closes, or the owner stops the cycle (how, for the record of
+    // the running turn): the timer stops, late ticks do nothing, the saved state goes.
+    void Stop(const char* how = kEndedClosed);
 
     bool Running() const { return Cycling; } // from activation to the end of the cycle
     bool Timing() const;                     // running and timing a turn, its clock going or paused
@@ -65,6 +71,8 @@ public:
     static qint64 WarningTick(qint64 turnMinutes);
     // The time left that a saved state shows on resuming: no more than its remaining ticks take.
     static qint64 TimeLeftOf(const CycleState& saved);
+    // The record of a saved turn that is not taken up again: it ended where the state last stood.
+    static TurnRecord NotResumed(const CycleState& saved, const QDateTime& now);
 
     int Entry() const { return CurEntry; }
     int Round() const { return CurCycle; }
@@ -75,7 +83,8 @@ public:
     void SetTickInterval(int ms) { TickMs = ms; MyTimer.setInterval(ms); } // for trial runs on a short tick
 
 private:
-    void TurnOver();
+    void TurnOver(const char* how);
+    void RecordTurn(const char* how) noexcept;
     void StartTurn(int msAgo);
     qint64 TurnLength() const;
     void Save() noexcept;
@@ -95,5 +104,6 @@ private:
     // notice tells by it whether its cycle is still the one running.
     quint64 Generation = 0;
     TurnClock Turn;
+    QDateTime TurnStartedAt;
     TurnClock::Clock::time_point SavedAt{};
 };

@@ -7,6 +7,7 @@
 #include "editors/EditBox1.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
+#include "info/History.h"
 #include "info/Other.h"
 #include "platform/Ansi.h"
 #include "platform/Controls.h"
@@ -22,11 +23,13 @@
 #include "platform/X11.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
+#include "store/TurnLog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <cstdio>
 
 TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
 {
@@ -41,11 +44,13 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
     Cycle.Views.WarnTurnEnding = [this] { WarnTurnEnding(); };
     Cycle.Views.Changed = [this] { UpdateTray(); };
     Cycle.Views.ReportError = [this] { ReportException(this); };
+    Cycle.Views.TurnEnded = [](const TurnRecord& turn) { RecordTurn(turn); };
 
     ConnectGuarded(ui.MenuContents, &QAction::triggered, this, &TMainWin::MenuContentsClick);
     ConnectGuarded(ui.MenuAbout, &QAction::triggered, this, &TMainWin::MenuAboutClick);
     ConnectGuarded(ui.MenuUsers, &QAction::triggered, this, &TMainWin::MenuUsersClick);
     ConnectGuarded(ui.MenuSched, &QAction::triggered, this, &TMainWin::MenuSchedClick);
+    ConnectGuarded(ui.MenuHistory, &QAction::triggered, this, &TMainWin::MenuHistoryClick);
     ConnectGuarded(ui.MenuExit, &QAction::triggered, this, &TMainWin::MenuExitClick);
     ConnectGuarded(ui.MenuOther, &QAction::triggered, this, &TMainWin::MenuOtherClick);
     ConnectGuarded(ui.MenuSound, &QAction::triggered, this, &TMainWin::MenuSoundClick);
@@ -197,6 +202,19 @@ void TMainWin::DoSchedules()
     DisableEnable();
 }
 
+void TMainWin::MenuHistoryClick()
+{
+    THistory history(this);
+    history.exec();
+}
+
+// A turn that cannot be recorded does not stop the cycle; it is said on stderr.
+void TMainWin::RecordTurn(const TurnRecord& turn)
+{
+    if (!AppendTurnRecord(turn))
+        std::fprintf(stderr, "Rotapass 97: the turn could not be added to %s.\n", qPrintable(TurnLogPath()));
+}
+
 void TMainWin::MenuExitClick()
 {
     close();
@@ -326,7 +344,7 @@ void TMainWin::StopCycleClick()
     if (!Cycle.Running() || !OwnerAllows()) return;
     const QString question = "Stop the schedule " + FromAnsi(Cycle.Schedule().SchedName.Str()) + "?";
     if (MessageBox(this, question, "Confirm", MB_YESNO) != IDYES || !Cycle.Running()) return;
-    Cycle.Stop();
+    Cycle.Stop(kEndedStopped);
     UpdateTray();
 }
 
@@ -369,6 +387,7 @@ void TMainWin::OfferResume()
                                       FromAnsi(saved->Schedule.Entries[saved->Entry - 1].UserName.Str()),
                                       minutes == 1 ? QString("1 minute") : QString("%1 minutes").arg(minutes));
     if (MessageBox(this, question, "Confirm", MB_YESNO) != IDYES) {
+        RecordTurn(TurnCycle::NotResumed(*saved, QDateTime::currentDateTime()));
         ClearCycleState();
         return;
     }

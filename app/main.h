@@ -26,6 +26,7 @@ public:
     void FormShow();
     void DoUsers();
     void DoSchedules();
+    void MenuHistoryClick();
     void MenuExitClick();
     void LoadList();
     void MyListClick();
@@ -63,6 +64,7 @@ public:
     void MenuOwnerClick();
     // Asks for the owner password when one is set; true when it was given or none is set.
     bool OwnerAllows();
+    static void RecordTurn(const TurnRecord& turn);
     OwnerLock Owner;
 
     Ui::MainWin ui;

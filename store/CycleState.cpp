@@ -143,6 +143,7 @@ bool CycleStateValid(const CycleState& s)
     if (s.Entry < 1 || s.Entry > r.EntryCount) return false;
     if (s.Round < 1 || (r.RepeatCount != 0 && s.Round > r.RepeatCount)) return false;
     if (s.ExtraMinutes < 0 || s.ExtraMinutes > kMaxExtraMinutes) return false;
+    if (s.StartedAt < 0 || s.StartedAt > kLastStart) return false;
     const int64_t length = TurnLength(s);
     // A turn goes on while fewer than twice its minutes have ticked; one of 0 minutes ends at its first tick.
     return s.Ticks >= 0 && s.Ticks <= std::max<int64_t>(0, 2 * length - 1) && s.MsLeft >= 0 && s.MsLeft <= length * 60000;
@@ -162,6 +163,7 @@ std::string FormatCycleState(const CycleState& s)
     text += "\nticks=" + std::to_string(s.Ticks);
     text += "\nextra=" + std::to_string(s.ExtraMinutes);
     text += "\nmsleft=" + std::to_string(s.MsLeft);
+    if (s.StartedAt > 0) text += "\nstarted=" + std::to_string(s.StartedAt);
     if (s.Paused) text += "\npaused=1";
     text += "\n";
     return text;
@@ -175,6 +177,15 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
     if (lines && !lines->empty() && lines->back() == "paused=1") {
         s.Paused = true;
         lines->pop_back();
+    }
+    // Files from before the start was kept have no such line.
+    if (lines && !lines->empty()) {
+        if (const auto started = Value(lines->back(), "started")) {
+            const auto seconds = Number(*started, kLastStart);
+            if (!seconds || *seconds == 0) return std::nullopt;
+            s.StartedAt = *seconds;
+            lines->pop_back();
+        }
     }
     // The version, name, repeat, 1 to 100 turns, then five numbers.
     if (!lines || lines->size() < 9 || lines->size() > 108 || (*lines)[0] != kVersion) return std::nullopt;

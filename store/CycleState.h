@@ -19,7 +19,11 @@ struct CycleState {
     int ExtraMinutes = 0; // Add 5 Minutes, on the running turn
     int64_t MsLeft = 0;   // of the running turn, by the clock; while paused, where it stopped
     bool Paused = false;  // the running turn's clock stands still
+    int64_t StartedAt = 0; // when the running turn began, in seconds since 1970; 0 when not known
 };
+
+// The last second of the year 9999: no turn begins later.
+inline constexpr int64_t kLastStart = 253402300799;
 
 // Extensions of one turn add up to this at most.
 inline constexpr int kMaxExtraMinutes = 65535;
@@ -35,7 +39,8 @@ TSchedRec CycleSchedule(const TSchedRec& schedule);
 bool CycleStateValid(const CycleState& state);
 
 // The file's text: a version line, then one key=value line each, names
-// percent-encoded; a last line "paused=1" only while paused. Empty for a state that is not valid.
+// percent-encoded; then "started=" when the turn's start is known, and a
+// last line "paused=1" only while paused. Empty for a state that is not valid.
 std::string FormatCycleState(const CycleState& state);
 // The state a text holds, or nothing when anything in it is off. Only the
 // text that FormatCycleState writes reads back.

@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
+#include "store/TurnLog.h"
 #include "platform/StateDir.h"
 #include "store/SchedFile.h"
 
@@ -407,6 +408,10 @@ private slots:
         QCOMPARE(win->Cycle.Timer().isActive(), resumed);
         QCOMPARE(QFile::exists(CycleStatePath()), resumed);
         QCOMPARE(Ini(), "[Misc]\nHide It=No\n");
+        // A turn not taken up again goes into the record of turns as such.
+        const std::vector<TurnRecord> recorded = ReadTurnLog();
+        QCOMPARE(recorded.size(), size_t(answer == IDNO));
+        if (answer == IDNO) QCOMPARE(recorded[0].User + "|" + recorded[0].Ended, "Ben|not resumed");
         if (!resumed) return;
         // Ben's turn goes on with its 90 seconds: three ticks.
         QVERIFY(win->isMinimized());
@@ -541,6 +546,8 @@ private slots:
         QVERIFY(!win->Cycle.Timer().isActive());
         win->MyTimerTimer();
         QCOMPARE(notices.size(), 1);
+        QCOMPARE(ReadTurnLog().size(), size_t(1));
+        QCOMPARE(ReadTurnLog()[0].Ended, kEndedClosed);
     }
 
     void timelineOfTwoTurns()
@@ -559,6 +566,10 @@ private slots:
         QVERIFY(!win->Cycle.Timer().isActive());
         QVERIFY(win->Closed);
         QVERIFY2(Ini().contains("Last Schedule=0"), Ini().constData()); // closing wrote the settings
+        const std::vector<TurnRecord> recorded = ReadTurnLog();
+        QCOMPARE(recorded.size(), size_t(2));
+        QCOMPARE(recorded[0].User + " " + QString::number(recorded[0].Used) + " " + recorded[0].Ended, "Anna 1 time up");
+        QCOMPARE(recorded[1].User + " " + QString::number(recorded[1].Used) + " " + recorded[1].Ended, "Ben 2 time up");
     }
 
     void repeatCounts_data()

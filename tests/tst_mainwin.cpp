@@ -1,6 +1,8 @@
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "app/main.h"
+#include "app/OwnerPassword.h"
+#include "info/History.h"
 #include "editors/EditBox1.h"
 #include "editors/Sched1.h"
 #include "editors/Sched2.h"
@@ -316,9 +318,9 @@ private slots:
                 ++shown;
                 s->ui.OkButton->click();
             }
-            if (!fresh.isHidden()) QTimer::singleShot(5, watch);
+            if (!fresh.isHidden()) QTimer::singleShot(5, &fresh, watch);
         };
-        QTimer::singleShot(5, watch);
+        QTimer::singleShot(5, &fresh, watch); // a look still on its way ends with the window
         fresh.show();
         QApplication::setActiveWindow(&fresh);
         QTRY_COMPARE(shown, 1);
@@ -328,6 +330,21 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(shown, 1);
         fresh.hide();
+    }
+
+    // File > History opens the record of turns, by its mnemonic too.
+    void historyFromTheFileMenu()
+    {
+        auto win = Window();
+        QCOMPARE(win->ui.MenuFile->actions().indexOf(win->ui.MenuHistory), win->ui.MenuFile->actions().indexOf(win->ui.MenuSched) + 1);
+        QCOMPARE(win->ui.MenuHistory->text(), "&History");
+        bool opened = false;
+        OnNextModal<THistory>([&](THistory* history) {
+            opened = history->windowTitle() == "History";
+            QTest::keyClick(history, Qt::Key_Escape);
+        });
+        win->ui.MenuHistory->trigger();
+        QVERIFY(opened);
     }
 
     void everyControlHasAnAccessibleName()
@@ -343,8 +360,10 @@ private slots:
         TOtherProducts products(win.get());
         TAwardsWon awards(win.get());
         TCDROMOffer offer(win.get());
+        THistory history(win.get());
+        TOwnerPassword password(win.get(), win->Owner, TOwnerPassword::Change);
         const QList<QWidget*> forms{win.get(), &notice, &splash, &users, &picker, &editor,
-                                    &schedules, &about, &products, &awards, &offer};
+                                    &schedules, &about, &products, &awards, &offer, &history, &password};
         for (QWidget* form : forms) {
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 const bool picture = qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->pixmap().isNull();

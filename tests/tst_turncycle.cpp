@@ -49,10 +49,14 @@ CycleState State(const TSchedRec& schedule, int entry, int round, int ticks, int
     return s;
 }
 
+// The state file, without the line that holds when the turn began.
 QByteArray FileText()
 {
     QFile f(CycleStatePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const qsizetype started = text.indexOf("\nstarted=");
+    if (started >= 0) text.remove(started, text.indexOf('\n', started + 1) - started);
+    return text;
 }
 
 void WriteFile(const QByteArray& text)
@@ -66,7 +70,8 @@ void WriteFile(const QByteArray& text)
 bool Same(const CycleState& a, const CycleState& b)
 {
     return std::memcmp(&a.Schedule, &b.Schedule, sizeof(TSchedRec)) == 0 && a.Entry == b.Entry && a.Round == b.Round
-        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft && a.Paused == b.Paused;
+        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft && a.Paused == b.Paused
+        && a.StartedAt == b.StartedAt;
 }
 
 const QByteArray kValid = "Rotapass 97 cycle state 1\nname=Evening\nrepeat=2\nturn=10 Anna\nturn=5 Ben\n"
@@ -81,6 +86,9 @@ class TestTurnCycle : public QObject {
     QString failing;          // the view that throws, if any
     std::function<void()> inNotice; // runs while a notice is up
     TurnClock::Clock::time_point now = TurnClock::Clock::now();
+    std::vector<TurnRecord> records; // the record of turns
+    // The wall clock goes with now, from this moment.
+    const QDateTime wallStart{QDate(2026, 12, 14), QTime(17, 0), Qt::OffsetFromUTC, 3600};
 
     void View(const QString& what)
     {
@@ -119,7 +127,13 @@ private slots:
         inNotice = nullptr;
         cycle = std::make_unique<TurnCycle>();
         cycle->Now = [this] { return now; };
+        records.clear();
+        const auto nowAtStart = now;
+        cycle->WallNow = [this, nowAtStart] {
+            return wallStart.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(now - nowAtStart).count());
+        };
         TurnCycle::Hooks& v = cycle->Views;
+        v.TurnEnded = [this](const TurnRecord& r) { records.push_back(r); };
         v.PlaySound = [this] { View("sound"); };
         v.BringBack = [this] { View("back"); };
         v.ShowNotice = [this](const QString& l1, const QString& l2) {
@@ -313,6 +327,111 @@ private slots:
         QCOMPARE(s.Rounds, 2);
         QCOMPARE(TicksToNotice(100), 20 - 3);
         QCOMPARE(LastNotice(), "notice Time is up for Ben.|It is now the turn for Carl.");
+    }
+
+    // Every turn that ends goes into the record once: when it began and ended
+    // by the wall clock, its minutes as planned, as used (pauses not counted)
+    // and as added, and how it ended.
+    void turnsAreRecorded_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("used");
+        QTest::addColumn<qint64>("added");
+        QTest::addColumn<QString>("ended");
+        QTest::addColumn<int>("startSecs"); // after 17:00
+        QTest::addColumn<int>("endSecs");
+        QTest::newRow("time up") << "time up" << qint64(10) << qint64(0) << kEndedTimeUp << 0 << 600;
+        QTest::newRow("next turn") << "next turn" << qint64(4) << qint64(0) << kEndedNextTurn << 0 << 210;
+        QTest::newRow("paused for two hours") << "paused" << qint64(3) << qint64(0) << kEndedNextTurn << 0 << 7380;
+        QTest::newRow("extended") << "extended" << qint64(15) << qint64(5) << kEndedTimeUp << 0 << 900;
+        QTest::newRow("program closed") << "closed" << qint64(1) << qint64(0) << kEndedClosed << 0 << 60;
+        QTest::newRow("closed during its notice") << "closed in notice" << qint64(10) << qint64(0) << kEndedTimeUp << 0 << 600;
+        QTest::newRow("cycle stopped") << "stopped" << qint64(1) << qint64(0) << kEndedStopped << 0 << 60;
+        QTest::newRow("another schedule") << "replaced" << qint64(1) << qint64(0) << kEndedReplaced << 0 << 60;
+        QTest::newRow("resumed after a crash") << "resumed" << qint64(3) << qint64(0) << kEndedNextTurn << 0 << 3660;
+    }
+    void turnsAreRecorded()
+    {
+        QFETCH(QString, action);
+        QFETCH(qint64, used);
+        QFETCH(qint64, added);
+        QFETCH(QString, ended);
+        QFETCH(int, startSecs);
+        QFETCH(int, endSecs);
+        using std::chrono::seconds;
+        const TSchedRec schedule = Schedule({{"Anna", 10}, {"Ben", 5}}, 1, "Evening, late");
+        cycle->Activate(schedule);
+        const auto ticks = [this](int n) {
+            for (int i = 0; i < n; ++i) {
+                now += seconds(30);
+                cycle->MyTimerTimer();
+            }
+        };
+        if (action == "time up") ticks(20);
+        if (action == "next turn") {
+            now += seconds(210);
+            cycle->NextTurn();
+        }
+        if (action == "paused") {
+            now += seconds(120);
+            cycle->Pause();
+            now += std::chrono::hours(2);
+            cycle->Continue();
+            now += seconds(60);
+            cycle->NextTurn();
+        }
+        if (action == "extended") {
+            cycle->AddFiveMinutes();
+            ticks(30);
+        }
+        now += seconds(action == "closed" || action == "stopped" || action == "replaced" ? 60 : 0);
+        if (action == "closed") cycle->Stop();
+        if (action == "stopped") cycle->Stop(kEndedStopped);
+        if (action == "replaced") cycle->Activate(Schedule({{"Carl", 5}}, 1));
+        if (action == "closed in notice") {
+            inNotice = [this] { cycle->Stop(); };
+            ticks(20);
+        }
+        if (action == "resumed") {
+            ticks(4);
+            cycle.reset(); // as a crash ends it
+            const std::optional<CycleState> saved = LoadCycleState();
+            QVERIFY(saved);
+            init(); // the wall clock starts at 17:00 again; an hour goes by before the resume
+            now += std::chrono::hours(1);
+            QVERIFY(cycle->Restore(*saved));
+            now += seconds(60);
+            cycle->NextTurn();
+        }
+        QCOMPARE(records.size(), size_t(1));
+        const TurnRecord& r = records[0];
+        QCOMPARE(r.User, "Anna");
+        QCOMPARE(r.Schedule, "Evening, late");
+        QCOMPARE(r.Planned, qint64(10));
+        QCOMPARE(r.Used, used);
+        QCOMPARE(r.Added, added);
+        QCOMPARE(r.Ended, ended);
+        QCOMPARE(r.Start, wallStart.addSecs(startSecs));
+        QCOMPARE(r.End, wallStart.addSecs(endSecs));
+        QVERIFY(!FormatTurnRecord(r).isEmpty());
+    }
+
+    // A turn cut off by a crash and not taken up again ended where its state last stood.
+    void notResumedTurn()
+    {
+        CycleState s = State(Schedule({{"Anna", 10}, {"Ben", 5}}, 1), 1, 1, 6, 5, 720000);
+        const QDateTime now(QDate(2026, 12, 15), QTime(9, 0), Qt::OffsetFromUTC, 3600);
+        s.StartedAt = wallStart.toSecsSinceEpoch();
+        TurnRecord r = TurnCycle::NotResumed(s, now);
+        QCOMPARE(r.Start, wallStart);
+        QCOMPARE(r.End, wallStart.addSecs(180));
+        QCOMPARE(r.Used, qint64(3));
+        QCOMPARE(r.Added, qint64(5));
+        QCOMPARE(r.Ended, kEndedNotResumed);
+        s.StartedAt = 0; // saved before the start was kept
+        r = TurnCycle::NotResumed(s, now);
+        QCOMPARE(r.Start, now.addSecs(-180));
+        QCOMPARE(r.End, now);
     }
 
     // The clock never shows more than the remaining ticks take.

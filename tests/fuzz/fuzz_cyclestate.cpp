@@ -27,7 +27,8 @@ void WriteFile(const std::string& text)
 bool Same(const CycleState& a, const CycleState& b)
 {
     return std::memcmp(&a.Schedule, &b.Schedule, sizeof(TSchedRec)) == 0 && a.Entry == b.Entry && a.Round == b.Round
-        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft && a.Paused == b.Paused;
+        && a.Ticks == b.Ticks && a.ExtraMinutes == b.ExtraMinutes && a.MsLeft == b.MsLeft && a.Paused == b.Paused
+        && a.StartedAt == b.StartedAt;
 }
 
 // A state made from the bytes themselves: names of any bytes, numbers of any size.
@@ -59,6 +60,7 @@ CycleState Made(const uint8_t* data, size_t size)
     s.Ticks = length ? int(uint32_t(byte(at + 4) | byte(at + 5) << 8 | byte(at + 6) << 16) % uint32_t(2 * length)) : 0;
     s.MsLeft = int64_t(uint64_t(byte(at + 7) | byte(at + 8) << 8 | byte(at + 9) << 16 | uint64_t(byte(at + 10)) << 24)
                        % uint64_t(length * 60000 + 1));
+    s.StartedAt = int64_t((uint64_t(byte(at + 11)) << 32 | uint64_t(byte(at + 12)) << 24 | byte(at + 13)) % uint64_t(kLastStart + 1));
     return s;
 }
 }

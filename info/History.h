@@ -1,0 +1,25 @@
+#pragma once
+#include "app/TurnHistory.h"
+#include "ui_History.h"
+
+#include <QDialog>
+
+// "History": a bar for each user and each of the last seven days, and each
+// user's minutes today and in those seven days, from the record of turns.
+class THistory : public QDialog {
+    Q_OBJECT
+public:
+    explicit THistory(QWidget* owner, const QString& path = TurnLogPath(), const QDate& today = QDate::currentDate());
+
+    Ui::History ui;
+    TurnHistory Shown;
+    int Damaged = 0; // lines of the record that were skipped
+
+    // Where a cell keeps its minutes, and whether it shows them as a bar.
+    static constexpr int MinutesRole = Qt::UserRole;
+    static constexpr int BarRole = Qt::UserRole + 1;
+    static constexpr int TodayColumn = kHistoryDays, WeekColumn = kHistoryDays + 1;
+
+private:
+    void Fill(bool anyRecords);
+};

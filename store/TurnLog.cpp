@@ -1,0 +1,313 @@
+#include "store/TurnLog.h"
+
+#include "platform/DataDir.h"
+#include "platform/KeepOwnership.h"
+#include "platform/StateDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const char kHeader[] = "Start,End,Schedule,User,Minutes planned,Minutes used,Minutes added,Ended\r\n";
+constexpr int kFields = 8;
+// Far longer than any line the program writes; a longer one is damaged.
+constexpr qsizetype kMaxRecordBytes = 4096;
+constexpr qsizetype kMaxTextBytes = 1000;
+// A file grown past this is read from its end only.
+constexpr qint64 kMaxReadBytes = 32 * 1024 * 1024;
+// Qt's bound on an offset from UTC.
+constexpr int kMaxOffsetSeconds = 18 * 3600;
+
+QByteArray Field(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') || bytes.contains('\n'))
+        bytes = '"' + bytes.replace("\"", "\"\"") + '"';
+    return bytes;
+}
+
+enum class Parsed { Complete, Unterminated, Malformed };
+
+// One record from pos: its fields, and where the next one begins.
+Parsed ParseRecord(QByteArrayView text, qsizetype pos, std::vector<QByteArrayView>& fields, QByteArray& unquoted, qsizetype& next)
+{
+    fields.clear();
+    unquoted.clear();
+    // Quoted fields are copied out of their quotes; offsets into unquoted stand for them until the end.
+    std::vector<std::pair<qsizetype, qsizetype>> copies;
+    std::vector<int> copied; // which fields are in unquoted
+    const qsizetype n = text.size(), start = pos;
+    while (true) {
+        if (pos - start > kMaxRecordBytes || fields.size() > kFields) return Parsed::Malformed;
+        if (pos < n && text[pos] == '"') {
+            const qsizetype from = unquoted.size();
+            ++pos;
+            // Looked for no further than a record may reach, so that a stray quote costs only its line.
+            const QByteArrayView reach = text.first(std::min(n, start + kMaxRecordBytes + 1));
+            while (true) {
+                const qsizetype quote = reach.indexOf('"', pos);
+                if (quote < 0) return reach.size() < n ? Parsed::Malformed : Parsed::Unterminated;
+                unquoted.append(text.sliced(pos, quote - pos));
+                if (quote + 1 < n && text[quote + 1] == '"') {
+                    unquoted.append('"');
+                    pos = quote + 2;
+                    continue;
+                }
+                pos = quote + 1;
+                break;
+            }
+            copies.emplace_back(from, unquoted.size() - from);
+            copied.push_back(int(fields.size()));
+            fields.emplace_back();
+        } else {
+            const qsizetype from = pos;
+            while (pos < n && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') {
+                if (text[pos] == '"' || pos - start > kMaxRecordBytes) return Parsed::Malformed;
+                ++pos;
+            }
+            fields.push_back(text.sliced(from, pos - from));
+        }
+        if (pos >= n) return Parsed::Unterminated;
+        const char c = text[pos];
+        if (c == ',') {
+            ++pos;
+            continue;
+        }
+        if (c == '\r') {
+            if (pos + 1 >= n) return Parsed::Unterminated;
+            if (text[pos + 1] != '\n') return Parsed::Malformed;
+            ++pos;
+        } else if (c != '\n') {
+            return Parsed::Malformed; // text after a closing quote
+        }
+        next = pos + 1;
+        for (size_t i = 0; i < copied.size(); ++i)
+            fields[size_t(copied[i])] = QByteArrayView(unquoted).sliced(copies[i].first, copies[i].second);
+        return Parsed::Complete;
+    }
+}
+
+// Decimal digits as written: no sign, no leading zero, at most kMaxTurnMinutes.
+bool Minutes(QByteArrayView text, qint64& value)
+{
+    if (text.isEmpty() || text.size() > 7 || (text.size() > 1 && text[0] == '0')) return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= kMaxTurnMinutes;
+}
+
+bool Text(QByteArrayView bytes, QString& text)
+{
+    if (bytes.size() > kMaxTextBytes) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+bool Record(const std::vector<QByteArrayView>& f, TurnRecord& r)
+{
+    if (f.size() != kFields) return false;
+    r.Start = ParseTurnTime(f[0]);
+    r.End = ParseTurnTime(f[1]);
+    return r.Start.isValid() && r.End.isValid() && Text(f[2], r.Schedule) && Text(f[3], r.User)
+        && Minutes(f[4], r.Planned) && Minutes(f[5], r.Used) && Minutes(f[6], r.Added) && Text(f[7], r.Ended)
+        && !r.Ended.isEmpty();
+}
+
+int Digits(QByteArrayView t, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (t[i] < '0' || t[i] > '9') return -1;
+        value = value * 10 + (t[i] - '0');
+    }
+    return value;
+}
+
+struct Fd {
+    int fd;
+    ~Fd()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool WriteAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// At most the last max bytes, from offset 0 of an open file.
+bool ReadAll(int fd, QByteArray& text, qint64 max)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const qint64 from = std::max<qint64>(0, st.st_size - max);
+    text.clear();
+    char buffer[65536];
+    for (qint64 at = from;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        text.append(buffer, n);
+        at += n;
+    }
+    // Cut in the middle of a line: the part of it goes.
+    if (from > 0) text.remove(0, text.indexOf('\n') + 1);
+    return true;
+}
+
+QByteArray FormatAll(const std::vector<TurnRecord>& records, size_t first)
+{
+    QByteArray text = kHeader;
+    for (size_t i = first; i < records.size(); ++i) text += FormatTurnRecord(records[i]);
+    return text;
+}
+}
+
+QString TurnLogPath()
+{
+    return StateDir() + "/turns.csv";
+}
+
+QByteArray TurnLogHeader()
+{
+    return kHeader;
+}
+
+QByteArray FormatTurnTime(const QDateTime& time)
+{
+    if (!time.isValid()) return {};
+    const int offset = time.offsetFromUtc();
+    const QDate d = time.date();
+    const QTime t = time.time();
+    if (d.year() < 1 || d.year() > 9999 || offset % 60 != 0 || std::abs(offset) > kMaxOffsetSeconds) return {};
+    const int minutes = std::abs(offset) / 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second(), offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return text;
+}
+
+QDateTime ParseTurnTime(QByteArrayView t)
+{
+    if (t.size() != 25 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':'
+        || (t[19] != '+' && t[19] != '-') || t[22] != ':')
+        return {};
+    const int year = Digits(t, 0, 4), month = Digits(t, 5, 2), day = Digits(t, 8, 2);
+    const int hour = Digits(t, 11, 2), minute = Digits(t, 14, 2), second = Digits(t, 17, 2);
+    const int offHours = Digits(t, 20, 2), offMinutes = Digits(t, 23, 2);
+    if (year < 1 || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second) || offHours < 0
+        || offMinutes < 0 || offMinutes > 59)
+        return {};
+    const int offset = (t[19] == '-' ? -1 : 1) * (offHours * 3600 + offMinutes * 60);
+    if (std::abs(offset) > kMaxOffsetSeconds) return {};
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::OffsetFromUTC, offset);
+}
+
+QByteArray FormatTurnRecord(const TurnRecord& r)
+{
+    const QByteArray start = FormatTurnTime(r.Start), end = FormatTurnTime(r.End);
+    const auto fits = [](qint64 m) { return m >= 0 && m <= kMaxTurnMinutes; };
+    const auto short_ = [](const QString& s) { return s.size() * 3 <= kMaxTextBytes; };
+    if (start.isEmpty() || end.isEmpty() || !fits(r.Planned) || !fits(r.Used) || !fits(r.Added) || r.Ended.isEmpty()
+        || !short_(r.Schedule) || !short_(r.User) || !short_(r.Ended))
+        return {};
+    return start + ',' + end + ',' + Field(r.Schedule) + ',' + Field(r.User) + ',' + QByteArray::number(r.Planned) + ','
+         + QByteArray::number(r.Used) + ',' + QByteArray::number(r.Added) + ',' + Field(r.Ended) + "\r\n";
+}
+
+std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged)
+{
+    std::vector<TurnRecord> records;
+    if (damaged) *damaged = 0;
+    std::vector<QByteArrayView> fields;
+    QByteArray unquoted;
+    // The header, also as an editor may have saved it, with other line breaks.
+    static const QList<QByteArray> names = QByteArray(kHeader).chopped(2).split(',');
+    const std::vector<QByteArrayView> header(names.begin(), names.end());
+    for (qsizetype pos = 0, next = 0; pos < text.size(); pos = next) {
+        const qsizetype lineEnd = text.indexOf('\n', pos);
+        const Parsed parsed = ParseRecord(text, pos, fields, unquoted, next);
+        // The last line, without its line break: an append that never finished.
+        if (parsed == Parsed::Unterminated && lineEnd < 0) break;
+        TurnRecord r;
+        if (parsed == Parsed::Complete && fields == header) continue;
+        if (parsed == Parsed::Complete && Record(fields, r)) {
+            records.push_back(std::move(r));
+            continue;
+        }
+        // Skipped up to the next line break: one damaged line costs only itself.
+        if (damaged) ++*damaged;
+        next = lineEnd + 1;
+    }
+    return records;
+}
+
+std::vector<TurnRecord> ReadTurnLog(const QString& path, int* damaged)
+{
+    if (damaged) *damaged = 0;
+    Fd file{OpenOwnFile(path, O_RDONLY)};
+    QByteArray text;
+    if (file.fd < 0 || !ReadAll(file.fd, text, kMaxReadBytes)) return {};
+    return ParseTurnLog(text, damaged);
+}
+
+bool AppendTurnRecord(const TurnRecord& record, const QString& path)
+{
+    const QByteArray line = FormatTurnRecord(record);
+    if (line.isEmpty() || !MakeDataDir(QFileInfo(path).path())) return false;
+    QString target;
+    Fd file{OpenOwnFile(path, O_RDWR | O_APPEND, &target)};
+    if (file.fd < 0 && errno == ENOENT)
+        file.fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    QByteArray text;
+    if (file.fd < 0 || !ReadAll(file.fd, text, kMaxReadBytes)) return false;
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) return false;
+    // What a write cut short left of a line goes before the next one.
+    qint64 whole = st.st_size;
+    if (!text.isEmpty() && !text.endsWith('\n')) {
+        const qsizetype cut = text.size() - (text.lastIndexOf('\n') + 1);
+        text.chop(cut);
+        whole -= cut;
+        if (::ftruncate(file.fd, whole) != 0) return false;
+    }
+    const std::vector<TurnRecord> records = ParseTurnLog(text);
+    if (records.size() >= size_t(kMaxTurnRecords)) {
+        // Full: the oldest go, in a new file that replaces the old one whole, so that a crash keeps one or the other.
+        QSaveFile save;
+        if (!OpenReplacement(save, target, file.fd)) return false;
+        const QByteArray trimmed = FormatAll(records, records.size() - size_t(kMaxTurnRecords - 1)) + line;
+        if (save.write(trimmed) != trimmed.size()) save.cancelWriting();
+        return save.commit();
+    }
+    const QByteArray data = whole == 0 ? kHeader + line : line;
+    // One write: a killed program has written the whole line or none of it.
+    if (!WriteAll(file.fd, data)) {
+        if (::ftruncate(file.fd, whole) != 0) {
+            // Nothing more to do: the reader leaves out a last line without its line break.
+        }
+        return false;
+    }
+    return true;
+}
