@@ -75,7 +75,7 @@ TOwnerPassword::~TOwnerPassword()
     // Gone while its check ran (the program ends): the try is not counted,
     // and the worker's answer goes nowhere.
     if (Checking) Lock.AbandonCheck();
-    OwnerLock::Wipe(NewPassword);
+    OwnerLock::Wipe(Pending);
 }
 
 void TOwnerPassword::keyPressEvent(QKeyEvent* e)
@@ -205,22 +205,22 @@ void TOwnerPassword::OkButtonClick()
     const bool same = fresh == repeat;
     OwnerLock::Wipe(repeat);
     if (!same) OwnerLock::Wipe(fresh);
-    OwnerLock::Wipe(NewPassword);
-    NewPassword = std::move(fresh);
+    OwnerLock::Wipe(Pending);
+    Pending = std::move(fresh);
     if (!Lock.IsSet()) {
         ChangeTo(same);
         return;
     }
     CheckCurrent(ui.Current, [this, same](bool right) {
         if (right) ChangeTo(same);
-        else OwnerLock::Wipe(NewPassword);
+        else OwnerLock::Wipe(Pending);
     });
 }
 
 void TOwnerPassword::ChangeTo(bool same)
 {
-    QByteArray fresh = std::move(NewPassword);
-    NewPassword = QByteArray();
+    QByteArray fresh = std::move(Pending);
+    Pending = QByteArray();
     if (!same) {
         Tell("The new password and its repetition differ. Type the new password twice.");
         ui.NewPassword->setFocus();

@@ -45,7 +45,7 @@ private:
     Mode Kind;
     bool Working = false;
     bool Checking = false; // a check of the lock started here is under way
-    QByteArray NewPassword; // held while the current one is checked
+    QByteArray Pending; // the new password, held while the current one is checked
     QPointer<QWidget> Focused; // where the focus was before the work began
 };
 
