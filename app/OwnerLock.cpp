@@ -42,13 +42,32 @@ int OwnerLock::SecondsLocked() const
 
 OwnerLock::Result OwnerLock::Check(QByteArray& password)
 {
-    if (LockedOut()) {
+    if (!StartCheck()) {
         Wipe(password);
         return Result::LockedOut;
     }
-    const bool right = !IsSet() || Matches(Hash, password);
-    Wipe(password);
-    if (right) {
+    bool matched = false;
+    try {
+        matched = !IsSet() || Matches(Hash, password);
+    } catch (...) {
+        Wipe(password);
+        AbandonCheck();
+        throw;
+    }
+    return FinishCheck(matched);
+}
+
+bool OwnerLock::StartCheck()
+{
+    if (CheckUnderWay || LockedOut()) return false;
+    CheckUnderWay = true;
+    return true;
+}
+
+OwnerLock::Result OwnerLock::FinishCheck(bool matched)
+{
+    CheckUnderWay = false;
+    if (matched || !IsSet()) {
         WrongInRow = 0;
         return Result::Right;
     }
@@ -59,12 +78,23 @@ OwnerLock::Result OwnerLock::Check(QByteArray& password)
     return Result::Wrong;
 }
 
+void OwnerLock::AbandonCheck()
+{
+    CheckUnderWay = false;
+}
+
 bool OwnerLock::Change(QByteArray& newPassword)
 {
     const bool remove = newPassword.isEmpty();
     const std::string hash = remove ? std::string() : HashOf(newPassword);
     Wipe(newPassword);
     if (!remove && hash.empty()) return false;
+    return ChangeHash(hash);
+}
+
+bool OwnerLock::ChangeHash(const std::string& hash)
+{
+    if (!hash.empty() && !WellFormed(hash)) return false;
     // At once, and only this key: a crash later cannot lose it.
     if (!WritePrivateProfileString(kSection, kKey, hash, SettingsFile)) return false;
     Hash = hash;

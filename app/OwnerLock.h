@@ -25,10 +25,22 @@ public:
     // Whether no try is taken now, and for how many more seconds (rounded up).
     bool LockedOut() const;
     int SecondsLocked() const;
-    // Checks a password; while locked out the password is not even looked at.
+    // Checks a password; while locked out, or while another check is under
+    // way, the password is not even looked at (LockedOut).
     Result Check(QByteArray& password);
+    // The same in two halves, for a caller that matches the password against
+    // HashString() elsewhere: StartCheck is false while locked out or while a
+    // check is under way, else marks one under way; FinishCheck ends it with
+    // whether the password matched (any password matches when none is set).
+    bool StartCheck();
+    bool Checking() const { return CheckUnderWay; }
+    Result FinishCheck(bool matched);
+    void AbandonCheck(); // ends it without counting a try
+    const std::string& HashString() const { return Hash; }
     // A new password, or none when empty; false, with nothing changed, when it could not be written.
     bool Change(QByteArray& newPassword);
+    // The same with the hash made elsewhere by HashOf (empty: no password).
+    bool ChangeHash(const std::string& hash);
 
     // A hash string that the checker takes: Argon2id at the interactive limits, nothing else.
     static bool WellFormed(const std::string& hash);
@@ -41,5 +53,6 @@ public:
 private:
     std::string Hash;
     int WrongInRow = 0;
+    bool CheckUnderWay = false;
     Clock::time_point LockedUntil{};
 };

@@ -3,31 +3,54 @@
 #include "platform/Forms.h"
 #include "ui_OwnerPassword.h"
 
+#include <QPointer>
+#include <functional>
+
 // "Owner Password": asks for the password (one field), or sets, changes or
-// removes it (the current one when set, then the new one twice).
+// removes it (the current one when set, then the new one twice). Hashes are
+// checked and made on a worker thread; meanwhile the dialog repaints but
+// takes no input and cannot be closed.
 class TOwnerPassword : public ModalForm {
     Q_OBJECT
 public:
     enum Mode { Ask, Change };
     TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode);
+    ~TOwnerPassword() override;
 
     void OkButtonClick();
     void CancelButtonClick();
+    bool Busy() const { return Working; }
 
     Ui::OwnerPassword ui;
     bool Accepted = false;
+
+public slots:
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    bool CheckCurrent(QLineEdit* field); // a message when wrong or locked out
+    // Checks the field's password; then gets whether it was right, after a
+    // message when it was wrong or no try was taken.
+    void CheckCurrent(QLineEdit* field, std::function<void(bool)> then);
+    // With the current password right: the new one, as typed twice.
+    void ChangeTo(bool same);
+    void Store(const std::string& hash);
+    template <class Work, class Done>
+    void RunAside(const QString& status, Work work, Done done);
+    void SetWorking(const QString& status);
     void Tell(const QString& text);
     OwnerLock& Lock;
     Mode Kind;
+    bool Working = false;
+    bool Checking = false; // a check of the lock started here is under way
+    QByteArray Pending; // the new password, held while the current one is checked
+    QPointer<QWidget> Focused; // where the focus was before the work began
 };
 
 // Asks for the owner password when one is set: true when it was given, or none is set.
+// False at once, without a dialog, while another check of the password is under way.
 bool AskOwner(QWidget* owner, OwnerLock& lock);
 // The text of the message while no try is taken.
 QString LockedOutText(const OwnerLock& lock);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -308,6 +309,41 @@ private slots:
         QDir(ProfilePath(SettingsFile)).removeRecursively();
     }
 
+    // The check in two halves, as the dialog makes it: one at a time, the
+    // lock-out as for a quick check, and an abandoned one counts nothing.
+    void checkInTwoHalves()
+    {
+        using R = OwnerLock::Result;
+        OwnerLock lock = Fresh();
+        QVERIFY(Change(lock, "right"));
+        QVERIFY(lock.StartCheck());
+        QVERIFY(lock.Checking());
+        QVERIFY(!lock.StartCheck());
+        QCOMPARE(Check(lock, "right"), R::LockedOut); // not even a quick one meanwhile
+        QVERIFY(lock.Checking());
+        QCOMPARE(lock.FinishCheck(false), R::Wrong);
+        QVERIFY(!lock.Checking());
+        QVERIFY(lock.StartCheck());
+        lock.AbandonCheck();
+        QVERIFY(!lock.Checking());
+        QVERIFY(lock.StartCheck());
+        QCOMPARE(lock.FinishCheck(false), R::Wrong);
+        QVERIFY(lock.StartCheck());
+        QCOMPARE(lock.FinishCheck(false), R::Wrong);
+        QVERIFY(!lock.StartCheck());
+        QVERIFY(!lock.Checking());
+        now += std::chrono::seconds(30);
+        QVERIFY(lock.StartCheck());
+        QCOMPARE(lock.FinishCheck(true), R::Right);
+        // A hash made elsewhere goes in only when the checker would take it.
+        QVERIFY(!lock.ChangeHash("hunter2"));
+        QCOMPARE(Check(lock, "right"), R::Right);
+        QByteArray other = "other";
+        QVERIFY(lock.ChangeHash(OwnerLock::HashOf(other)));
+        OwnerLock read = Fresh();
+        QCOMPARE(Check(read, "other"), R::Right);
+    }
+
     // The Cycle menu follows Options; its first line is the tray's, and each
     // command works from it, by keyboard as from the mouse.
     void cycleMenu()
@@ -481,6 +517,7 @@ private slots:
         dialog.ui.NewPassword->setText(fresh);
         dialog.ui.Repeat->setText(repeat);
         dialog.ui.OkButton->click();
+        QTRY_VERIFY(!dialog.Busy());
         if (message.isEmpty()) {
             QVERIFY(dialog.Accepted);
             QVERIFY(!dialog.isVisible());
@@ -517,8 +554,157 @@ private slots:
         QVERIFY(dialog.ui.CancelButton->focusPolicy() & Qt::TabFocus);
         QTest::keyClicks(dialog.ui.Password, "pw");
         QTest::keyClick(dialog.ui.Password, Qt::Key_Return);
-        QVERIFY(dialog.Accepted);
         QVERIFY(dialog.ui.Password->text().isEmpty());
+        QTRY_VERIFY(dialog.Accepted);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // While the password is checked or the new one made, the dialog's timers
+    // and painting go on, but nothing in it can be used a second time: Ok,
+    // Cancel and the fields are disabled, Escape and the window's close do
+    // nothing, and the wait cursor and a status line say why. The outcome is
+    // the one a quick check would give, with its one message.
+    void staysResponsive_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("typed"); // the password, or the current one
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ask, right") << true << "pw" << "pw" << "" << true << "";
+        QTest::newRow("ask, wrong") << true << "pw" << "pW" << "" << false << "Wrong password.";
+        QTest::newRow("set") << false << "" << "" << "new" << true << "";
+        QTest::newRow("change") << false << "pw" << "pw" << "new" << true << "";
+        QTest::newRow("change, wrong current") << false << "pw" << "px" << "new" << false << "Wrong password.";
+    }
+    void staysResponsive()
+    {
+        QFETCH(bool, ask);
+        QFETCH(QString, old);
+        QFETCH(QString, typed);
+        QFETCH(QString, fresh);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        MsgBoxTesting::AnswerWith(IDOK);
+        OwnerLock lock = Fresh();
+        QByteArray bytes = old.toUtf8();
+        if (!old.isEmpty()) QVERIFY(lock.Change(bytes));
+        TOwnerPassword dialog(nullptr, lock, ask ? TOwnerPassword::Ask : TOwnerPassword::Change);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* status = dialog.findChild<QLabel*>("Status");
+        QLineEdit* field = ask ? dialog.ui.Password : old.isEmpty() ? dialog.ui.Repeat : dialog.ui.Current;
+        (ask ? dialog.ui.Password : dialog.ui.Current)->setText(typed);
+        dialog.ui.NewPassword->setText(fresh);
+        dialog.ui.Repeat->setText(fresh);
+        const QList<QWidget*> controls{dialog.ui.Password, dialog.ui.Current, dialog.ui.NewPassword,
+                                       dialog.ui.Repeat, dialog.ui.OkButton, dialog.ui.CancelButton};
+
+        int busyTicks = 0, paints = 0;
+        QStringList faults;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            dialog.update();
+            if (dialog.ui.OkButton->isEnabled()) return;
+            ++busyTicks;
+            for (QWidget* w : controls)
+                if (w->isEnabled()) faults << w->objectName() + " enabled";
+            if (!status || !status->isVisible()
+                || (status->text() != "Checking the password..." && status->text() != "Saving the new password..."))
+                faults << "no status";
+            else if (status->accessibleName() != status->text())
+                faults << "status not named";
+            if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+                faults << "no wait cursor";
+            // Neither ends it early nor starts a second check.
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            dialog.close();
+            dialog.OkButtonClick();
+            dialog.CancelButtonClick();
+            if (!dialog.isVisible()) faults << "closed while busy";
+        });
+        // The paintings while it is busy.
+        struct PaintCount : QObject {
+            QPushButton* ok;
+            int& n;
+            PaintCount(QPushButton* ok, int& n) : ok(ok), n(n) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && !ok->isEnabled()) ++n;
+                return false;
+            }
+        } counter(dialog.ui.OkButton, paints);
+        dialog.installEventFilter(&counter);
+        timer.start();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!dialog.isVisible() || !MsgBoxTesting::Log().isEmpty());
+        timer.stop();
+        QVERIFY2(busyTicks >= 2, qPrintable(QString::number(busyTicks)));
+        QVERIFY(paints > 0);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+
+        QCOMPARE(dialog.Accepted, accepted);
+        QCOMPARE(MsgBoxTesting::Log(), message.isEmpty() ? QStringList() : QStringList{"Owner Password|" + message});
+        QVERIFY(!QApplication::overrideCursor());
+        for (QWidget* w : controls) QVERIFY(w->isEnabled());
+        QVERIFY(status && !status->isVisible());
+        // Ask ends either way; Change stays open only for a wrong current password.
+        QCOMPARE(dialog.isVisible(), !ask && !accepted);
+        if (dialog.isVisible()) {
+            QCOMPARE(dialog.focusWidget(), dialog.ui.Current);
+            // And it is usable again, by keyboard.
+            QTest::keyClicks(dialog.ui.Current, old);
+            dialog.ui.NewPassword->setText(fresh);
+            dialog.ui.Repeat->setText(fresh);
+            QTest::keyClick(dialog.ui.Current, Qt::Key_Return);
+            QTRY_VERIFY(!dialog.isVisible());
+            QVERIFY(dialog.Accepted);
+        }
+        // Asking leaves the password as it was; Change has put the new one in force.
+        OwnerLock read = Fresh();
+        QCOMPARE(Check(read, (ask ? old : fresh).toUtf8().constData()), OwnerLock::Result::Right);
+    }
+
+    // A second guard while the dialog checks, as from the tray, asks nothing
+    // and allows nothing: one check of the password at a time.
+    void secondGuardDuringCheck()
+    {
+        StartWindow();
+        Activate();
+        QByteArray password = "owner";
+        QVERIFY(win->Owner.Change(password));
+        MsgBoxTesting::AnswerWith(IDOK);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        seen.clear();
+        passwords = {"owner"};
+        int tries = 0;
+        QList<bool> answers;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<TOwnerPassword*>(QApplication::activeModalWidget());
+            if (!d || d->ui.OkButton->isEnabled() || tries > 0) return;
+            ++tries;
+            answers << AskOwner(win.get(), win->Owner);
+            win->Tray->AddMinutesAction->trigger();
+            win->Tray->NextTurnAction->trigger();
+        });
+        timer.start();
+        win->ui.CycleAdd->trigger();
+        timer.stop();
+        QCOMPARE(tries, 1);
+        QCOMPARE(answers, QList<bool>{false});
+        QCOMPARE(seen, QStringList{"password"});
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
+        QCOMPARE(win->Cycle.Extension(), 5);
+        QCOMPARE(win->Cycle.Entry(), 1);
+        // Once the check is over the next guard asks again.
+        passwords = {"owner"};
+        QVERIFY(AskOwner(win.get(), win->Owner));
+        QCOMPARE(seen, (QStringList{"password", "password"}));
     }
 };
 
