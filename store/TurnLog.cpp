@@ -249,7 +249,7 @@ std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged)
         const qsizetype lineEnd = text.indexOf('\n', pos);
         const Parsed parsed = ParseRecord(text, pos, fields, unquoted, next);
         // The last line, without its line break: an append that never finished.
-        if (parsed == Parsed::Unterminated && lineEnd < 0) break;
+        if (parsed != Parsed::Complete && lineEnd < 0) break;
         TurnRecord r;
         if (parsed == Parsed::Complete && fields == header) continue;
         if (parsed == Parsed::Complete && Record(fields, r)) {

@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("no header, line feeds only") << with("\r\n", "\n") + kLine << 2 << 0;
         QTest::newRow("header saved with line feeds") << h.chopped(2) + "\n" + kLine << 1 << 0;
         QTest::newRow("last line cut short") << h + kLine + kLine.left(40) << 1 << 0;
+        QTest::newRow("cut after a closing quote") << h + kLine + "x,\"a\"b" << 1 << 0;
         QTest::newRow("cut inside a quoted name") << h + kLine + "2026-12-14T17:05:00+01:00,x,\"An\nna" << 1 << 1;
         QTest::newRow("a field missing") << h + with(",0,time up", ",time up") + kLine << 1 << 1;
         QTest::newRow("a field too many") << h + with("time up", "time up,x") + kLine << 1 << 1;
