@@ -32,7 +32,8 @@ QString TurnLogPath();
 QByteArray TurnLogHeader(); // with its line break
 
 // The record as one CSV line with its CRLF; empty when it cannot be written
-// (a time without a date, a year past 9999, minutes out of range).
+// (no valid time, a year past 9999, an offset of odd seconds, minutes out of
+// range, no ending, text that UTF-8 cannot spell or too long for a line).
 QByteArray FormatTurnRecord(const TurnRecord& record);
 // "2026-12-14T17:05:00+01:00"; empty for a time that cannot be written.
 QByteArray FormatTurnTime(const QDateTime& time);

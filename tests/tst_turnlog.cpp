@@ -122,6 +122,32 @@ private slots:
         QCOMPARE(QFile::permissions(TurnLogPath()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
+    // The writer writes nothing that would not read back as it was.
+    void writerRefusesWhatItCannotWrite_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* c : {"half a surrogate pair", "no start", "year 10000", "offset of odd seconds",
+                              "negative minutes", "minutes past any turn", "no ending", "name too long"})
+            QTest::newRow(c) << QString(c);
+    }
+    void writerRefusesWhatItCannotWrite()
+    {
+        QFETCH(QString, change);
+        TurnRecord r = Turn("Anna", 5);
+        if (change == "half a surrogate pair") r.User = QString("Ann") + QChar(0xD800);
+        if (change == "no start") r.Start = QDateTime();
+        if (change == "year 10000") r.End = QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 0);
+        if (change == "offset of odd seconds") r.Start = kStart.toOffsetFromUtc(3601);
+        if (change == "negative minutes") r.Added = -5;
+        if (change == "minutes past any turn") r.Used = kMaxTurnMinutes + 1;
+        if (change == "no ending") r.Ended.clear();
+        if (change == "name too long") r.Schedule = QString(400, QChar(0x20AC));
+        QVERIFY(!FormatTurnRecord(Turn("Anna", 5)).isEmpty());
+        QVERIFY(FormatTurnRecord(r).isEmpty());
+        QVERIFY(!AppendTurnRecord(r));
+        QVERIFY(!QFile::exists(TurnLogPath()));
+    }
+
     // A damaged line is skipped and counted, and costs no other line.
     void damagedLines_data()
     {
