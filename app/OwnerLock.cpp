@@ -111,7 +111,11 @@ bool OwnerLock::WellFormed(const std::string& hash)
     // "$argon2id$v=19$m=...,t=...,p=...$" then the salt and the hash, whole.
     const QList<QByteArray> parts = QByteArray::fromStdString(hash).split('$');
     if (parts.size() != 6 || parts[4].size() != 22 || parts[5].size() != 43) return false;
-    // Other limits would let a changed file set the cost of every check.
+    // Other limits, or more lanes (which the rehash test does not look at), would let a
+    // changed file set the cost of every check: the parameters are exactly the ones made.
+    const QByteArray made = "m=" + QByteArray::number(qulonglong(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024))
+                          + ",t=" + QByteArray::number(qulonglong(crypto_pwhash_OPSLIMIT_INTERACTIVE)) + ",p=1";
+    if (parts[2] != "v=19" || parts[3] != made) return false;
     return crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
 }

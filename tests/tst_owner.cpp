@@ -279,6 +279,7 @@ private slots:
         QTest::newRow("Argon2i") << QByteArray(h).replace("$argon2id$", "$argon2i$");
         QTest::newRow("a gigabyte of memory") << QByteArray(h).replace("m=65536", "m=1048576");
         QTest::newRow("many passes") << QByteArray(h).replace("t=2", "t=4000000");
+        QTest::newRow("more lanes") << QByteArray(h).replace("p=1", "p=3");
         QTest::newRow("a blank inside") << QByteArray(h).insert(20, ' ');
         QTest::newRow("8-bit byte") << QByteArray(h).replace(h.size() - 3, 1, "\xe9");
     }
