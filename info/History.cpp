@@ -1,10 +1,12 @@
 #include "info/History.h"
 
 #include "platform/Forms.h"
+#include "platform/System.h"
 
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -100,10 +102,15 @@ void THistory::Fill(bool anyRecords)
     ui.Note->setText(note);
     ui.Note->setVisible(!note.isEmpty());
 
-    // Room for every column, and for up to ten users before the table scrolls.
+    // Room for every column, and for up to ten users before the table scrolls; on a
+    // screen too narrow for all of them, the table scrolls sideways instead.
     t->verticalHeader()->setMinimumWidth(80);
     const int rows = std::clamp(t->rowCount(), 1, 10);
-    t->setMinimumWidth(t->verticalHeader()->sizeHint().width() + kHistoryDays * kDayWidth + 2 * kTotalWidth + 2 * t->frameWidth() + 4);
-    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * t->frameWidth());
+    const int across = std::max(80, t->verticalHeader()->sizeHint().width()) + kHistoryDays * kDayWidth + 2 * kTotalWidth
+                     + 2 * t->frameWidth() + (t->rowCount() > rows ? t->verticalScrollBar()->sizeHint().width() : 0);
+    const int room = PrimaryWorkArea().width() - 40;
+    t->setMinimumWidth(std::min(across, room));
+    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * t->frameWidth()
+                      + (across > room ? t->horizontalScrollBar()->sizeHint().height() : 0));
     adjustSize();
 }
