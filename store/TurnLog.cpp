@@ -110,7 +110,8 @@ bool Minutes(QByteArrayView text, qint64& value)
 bool Text(QByteArrayView bytes, QString& text)
 {
     if (bytes.size() > kMaxTextBytes) return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte order mark at a field's start is part of the name, not a mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     text = utf8.decode(bytes);
     return !utf8.hasError();
 }
@@ -246,7 +247,9 @@ std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged)
     // The header, also as an editor may have saved it, with other line breaks.
     static const QList<QByteArray> names = QByteArray(kHeader).chopped(2).split(',');
     const std::vector<QByteArrayView> header(names.begin(), names.end());
-    for (qsizetype pos = 0, next = 0; pos < text.size(); pos = next) {
+    // A spreadsheet may have saved the file with a byte order mark first.
+    const qsizetype first = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (qsizetype pos = first, next = first; pos < text.size(); pos = next) {
         const qsizetype lineEnd = text.indexOf('\n', pos);
         const Parsed parsed = ParseRecord(text, pos, fields, unquoted, next);
         // The last line, without its line break: an append that never finished.

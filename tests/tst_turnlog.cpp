@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("quotes") << "Dan \"Danny\"" << "\"Late\"" << QByteArray(",\"Dan \"\"Danny\"\"\",");
         QTest::newRow("line breaks") << "Eve\r\nline\nmore\r" << "a,\nb" << QByteArray(",\"Eve\r\nline\nmore\r\",");
         QTest::newRow("not ASCII") << "Chloé 😀" << "Soirée" << QByteArray(",Chlo\xc3\xa9 \xf0\x9f\x98\x80,");
+        QTest::newRow("byte order mark first in a name") << QString(QChar(0xFEFF)) + "Anna" << "Evening" << QByteArray(",\xEF\xBB\xBF" "Anna,");
         QTest::newRow("spaces and an empty schedule") << " Anna " << "" << QByteArray(", Anna ,");
     }
     void namesRoundTrip()
@@ -158,6 +159,7 @@ private slots:
         const auto with = [](const char* from, const char* to) { return QByteArray(kLine).replace(from, to); };
         QTest::newRow("good") << h + kLine + kLine << 2 << 0;
         QTest::newRow("no header, line feeds only") << with("\r\n", "\n") + kLine << 2 << 0;
+        QTest::newRow("byte order mark first") << "\xEF\xBB\xBF" + h + kLine << 1 << 0;
         QTest::newRow("header saved with line feeds") << h.chopped(2) + "\n" + kLine << 1 << 0;
         QTest::newRow("last line cut short") << h + kLine + kLine.left(40) << 1 << 0;
         QTest::newRow("cut after a closing quote") << h + kLine + "x,\"a\"b" << 1 << 0;
