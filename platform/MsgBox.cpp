@@ -3,7 +3,9 @@
 #include "platform/WmHints.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 int preAnswer = 0;
@@ -31,6 +33,12 @@ static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, con
     box.setTextFormat(Qt::PlainText); // names in a text are shown as stored, never as markup
     if (buttons == MB_YESNO) box.setDefaultButton(QMessageBox::Yes);
     if (caption.isEmpty()) KeepTitleEmpty(&box);
+    // A short text would make the box narrower than its title, which the frame then cuts
+    // ("O..."): room for the title in a frame's larger font, with a window manager's " <2>"
+    // after it and the frame's icon and buttons beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid && !caption.isEmpty())
+        grid->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(caption) * 4 / 3 + 180, 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const int r = box.exec();
     return r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDOK;
 }

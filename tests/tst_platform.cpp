@@ -320,6 +320,20 @@ private slots:
         QCOMPARE(MessageBox(&owner, "Delete it?", "Delete", MB_YESNO), int(IDNO));
     }
 
+    // A short text leaves the box wide enough for its whole title in a window frame.
+    void messageBoxRoomForTitle()
+    {
+        int width = 0, title = 0;
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            QTRY_VERIFY(box->isVisible());
+            width = box->width();
+            title = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        });
+        MessageBox(nullptr, "Wrong password.", "Owner Password");
+        QVERIFY2(width > title * 4 / 3 + 140, qPrintable(QString("%1 for a title of %2").arg(width).arg(title)));
+    }
+
     // A handler that throws ends there; the report shows and the loop goes on.
     void errorReportAndGuardedHandler()
     {
