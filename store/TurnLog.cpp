@@ -230,7 +230,7 @@ QByteArray FormatTurnRecord(const TurnRecord& r)
     const QByteArray start = FormatTurnTime(r.Start), end = FormatTurnTime(r.End);
     const auto fits = [](qint64 m) { return m >= 0 && m <= kMaxTurnMinutes; };
     // UTF-8 has no spelling for half a surrogate pair: such a name would not read back as it was.
-    const auto short_ = [](const QString& s) { return s.size() * 3 <= kMaxTextBytes && s.isValidUtf16(); };
+    const auto short_ = [](const QString& s) { return s.isValidUtf16() && s.toUtf8().size() <= kMaxTextBytes; };
     if (start.isEmpty() || end.isEmpty() || !fits(r.Planned) || !fits(r.Used) || !fits(r.Added) || r.Ended.isEmpty()
         || !short_(r.Schedule) || !short_(r.User) || !short_(r.Ended))
         return {};

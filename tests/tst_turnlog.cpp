@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("quotes") << "Dan \"Danny\"" << "\"Late\"" << QByteArray(",\"Dan \"\"Danny\"\"\",");
         QTest::newRow("line breaks") << "Eve\r\nline\nmore\r" << "a,\nb" << QByteArray(",\"Eve\r\nline\nmore\r\",");
         QTest::newRow("not ASCII") << "Chloé 😀" << "Soirée" << QByteArray(",Chlo\xc3\xa9 \xf0\x9f\x98\x80,");
+        QTest::newRow("longest name") << QString(1000, 'a') << QString(333, QChar(0x20AC)) << QByteArray("," + QByteArray(1000, 'a') + ",");
         QTest::newRow("byte order mark first in a name") << QString(QChar(0xFEFF)) + "Anna" << "Evening" << QByteArray(",\xEF\xBB\xBF" "Anna,");
         QTest::newRow("spaces and an empty schedule") << " Anna " << "" << QByteArray(", Anna ,");
     }
@@ -142,7 +143,7 @@ private slots:
         if (change == "negative minutes") r.Added = -5;
         if (change == "minutes past any turn") r.Used = kMaxTurnMinutes + 1;
         if (change == "no ending") r.Ended.clear();
-        if (change == "name too long") r.Schedule = QString(400, QChar(0x20AC));
+        if (change == "name too long") r.Schedule = QString(334, QChar(0x20AC)); // 1002 bytes
         QVERIFY(!FormatTurnRecord(Turn("Anna", 5)).isEmpty());
         QVERIFY(FormatTurnRecord(r).isEmpty());
         QVERIFY(!AppendTurnRecord(r));
