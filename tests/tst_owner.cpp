@@ -128,6 +128,18 @@ class TestOwner : public QObject {
         win->ActSchedClick();
     }
 
+    // The window with a cycle running and the password "owner" set; message boxes answered with answer.
+    void StartGuardedCycle(int answer)
+    {
+        StartWindow();
+        Activate();
+        QByteArray password = "owner";
+        QVERIFY(win->Owner.Change(password));
+        MsgBoxTesting::AnswerWith(answer);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        seen.clear();
+    }
+
     // What the guarded controls can change.
     QString Signature() const
     {
@@ -407,13 +419,7 @@ private slots:
     void guardedControls()
     {
         QFETCH(QString, control);
-        StartWindow();
-        Activate();
-        QByteArray password = "owner";
-        QVERIFY(win->Owner.Change(password));
-        MsgBoxTesting::AnswerWith(IDYES);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        seen.clear();
+        StartGuardedCycle(IDYES);
         const auto act = [&] {
             Ui::MainWin& u = win->ui;
             if (control == "users") u.MenuUsers->trigger();
@@ -457,13 +463,7 @@ private slots:
     // Three wrong passwords in a row: for 30 s no dialog comes up at all.
     void lockOutFromTheWindow()
     {
-        StartWindow();
-        Activate();
-        QByteArray password = "owner";
-        QVERIFY(win->Owner.Change(password));
-        MsgBoxTesting::AnswerWith(IDOK);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        seen.clear();
+        StartGuardedCycle(IDOK);
         passwords = {"a", "b", "c", "owner"};
         for (int i = 0; i < 4; ++i) win->ui.CycleAdd->trigger();
         QCOMPARE(seen, (QStringList{"password", "password", "password"}));
@@ -673,13 +673,7 @@ private slots:
     // and allows nothing: one check of the password at a time.
     void secondGuardDuringCheck()
     {
-        StartWindow();
-        Activate();
-        QByteArray password = "owner";
-        QVERIFY(win->Owner.Change(password));
-        MsgBoxTesting::AnswerWith(IDOK);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        seen.clear();
+        StartGuardedCycle(IDOK);
         passwords = {"owner"};
         int tries = 0;
         QList<bool> answers;

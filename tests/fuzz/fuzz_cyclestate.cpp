@@ -14,7 +14,6 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> state;
-QCoreApplication* app = nullptr; // ended by FuzzTargetEnd: Qt cannot end during exit handlers
 
 void WriteFile(const std::string& text)
 {
@@ -69,22 +68,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     state = ScratchFolder();
     qputenv("XDG_STATE_HOME", state->path().toLocal8Bit());
-    app = new QCoreApplication(*argc, *argv);
-    // libFuzzer ends with exit(), where Qt's statics would go before the application.
-    static const std::string scratch = state->path().toStdString();
-    std::atexit([] {
-        if (!app) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-        std::_Exit(0);
-    });
+    StartQt<QCoreApplication>(argc, argv, state->path());
     return 0;
 }
 
 extern "C" void FuzzTargetEnd()
 {
-    delete app;
-    app = nullptr;
+    EndQt();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

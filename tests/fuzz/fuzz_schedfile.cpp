@@ -17,23 +17,14 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> data;
-QApplication* app = nullptr; // ended by FuzzTargetEnd: Qt cannot end during exit handlers
 constexpr size_t kRec = sizeof(TSchedRec);
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(*argc, *argv);
     data = ScratchFolder();
-    // libFuzzer ends with exit(), where Qt's statics would go before the application.
-    static const std::string scratch = data->path().toStdString();
-    std::atexit([] {
-        if (!app) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-        std::_Exit(0);
-    });
+    StartQt<QApplication>(argc, argv, data->path());
     AppDir = data->path();
     ScreenWidth = 800;
     ScreenHeight = 600;
@@ -47,8 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" void FuzzTargetEnd()
 {
-    delete app;
-    app = nullptr;
+    EndQt();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)

@@ -12,7 +12,6 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> state;
-QCoreApplication* app = nullptr; // ended by FuzzTargetEnd: Qt cannot end during exit handlers
 
 bool Same(const TurnRecord& a, const TurnRecord& b)
 {
@@ -52,21 +51,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     state = ScratchFolder();
     qputenv("XDG_STATE_HOME", state->path().toLocal8Bit());
-    app = new QCoreApplication(*argc, *argv);
-    static const std::string scratch = state->path().toStdString();
-    std::atexit([] {
-        if (!app) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-        std::_Exit(0);
-    });
+    StartQt<QCoreApplication>(argc, argv, state->path());
     return 0;
 }
 
 extern "C" void FuzzTargetEnd()
 {
-    delete app;
-    app = nullptr;
+    EndQt();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
