@@ -477,6 +477,7 @@ void TMainWin::BringBack()
         // Some window managers put a window shown again elsewhere (a title bar higher each time).
         if (HiddenAt) HoldFrameAt(this, *HiddenAt);
         HiddenAt.reset();
+        MapIfLeftWithdrawn(this);
     }
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

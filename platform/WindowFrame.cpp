@@ -127,6 +127,28 @@ void HoldFrameAt(QWidget* window, QPoint p)
     poll->start();
 }
 
+void MapIfLeftWithdrawn(QWidget* window)
+{
+    if (!X11::Available()) return;
+    auto* poll = new QTimer(window);
+    poll->setInterval(300); // the window manager's own map comes well within this
+    const QDeadlineTimer deadline(3000);
+    auto maps = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, deadline, maps] {
+        const uint32_t id = uint32_t(window->winId());
+        const bool shown = !window->isVisible() || X11::Viewable(id);
+        if (!shown && X11::Withdrawn(id) && *maps < 3) {
+            ++*maps;
+            X11::Map(id);
+        }
+        if (shown || deadline.hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
 void WhenFramed(QWidget* window, std::function<void()> done)
 {
     auto* poll = new QTimer(window);

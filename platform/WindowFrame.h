@@ -29,6 +29,11 @@ void MoveFrameTo(QWidget* window, QPoint p);
 // window manager puts it elsewhere; a few times at most.
 void HoldFrameAt(QWidget* window, QPoint p);
 
+// A window hidden and shown again before the window manager was done letting it
+// go may be left unmapped, though Qt holds it shown: for a few seconds after a
+// show, a window that is withdrawn and off screen is mapped again.
+void MapIfLeftWithdrawn(QWidget* window);
+
 // Calls done once the window is on screen and its real frame is known (or
 // after a few seconds, when the window manager never tells), from the event
 // loop; never blocks. Ends with the window.

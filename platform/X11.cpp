@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
@@ -103,6 +104,30 @@ bool Iconic(uint32_t window)
 {
     const QList<uint32_t> state = Property32(window, "WM_STATE");
     return !state.isEmpty() && state[0] == 3; // IconicState
+}
+
+bool Withdrawn(uint32_t window)
+{
+    const QList<uint32_t> state = Property32(window, "WM_STATE");
+    return state.isEmpty() || state[0] == 0; // WithdrawnState
+}
+
+bool Viewable(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return false;
+    auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return viewable;
+}
+
+void Map(uint32_t window)
+{
+    if (xcb_connection_t* c = Conn()) {
+        xcb_map_window(c, window);
+        xcb_flush(c);
+    }
 }
 
 void Flush()

@@ -21,6 +21,12 @@ void SendToRoot(uint32_t window, const char* message, const QList<uint32_t>& dat
 void AppendEmpty(uint32_t window, const char* name);
 // WM_STATE says the window manager has iconified the window.
 bool Iconic(uint32_t window);
+// No WM_STATE, or WithdrawnState: no window manager holds the window.
+bool Withdrawn(uint32_t window);
+// Mapped, with every window it lies in: on screen as far as the server goes.
+bool Viewable(uint32_t window);
+// Asks for the window to be mapped, whatever Qt thinks of it.
+void Map(uint32_t window);
 uint32_t Root();
 void Flush();
 }

@@ -50,11 +50,7 @@ inline QRect OuterRect(uint32_t window)
 
 inline bool Viewable(uint32_t window)
 {
-    xcb_connection_t* c = Conn();
-    auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(a);
-    return viewable;
+    return X11::Viewable(window);
 }
 
 inline bool HasAtom(uint32_t window, const char* property, const char* atom)

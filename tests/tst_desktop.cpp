@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace X11Test;
 
@@ -326,12 +327,40 @@ private slots:
             win->PutAway();
             QTRY_VERIFY_WITH_TIMEOUT(OffScreen(id), 6000);
             win->BringBack();
-            QVERIFY(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000));
+            QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
+                     qPrintable(QString("not back after %1 returns: viewable %2, iconic %3, shown by Qt %4, minimised %5, %6")
+                                    .arg(i + 1).arg(Viewable(id)).arg(X11::Iconic(id)).arg(win->isVisible())
+                                    .arg(win->isMinimized()).arg(Describe(id))));
             Settle([&] { return Near(OuterRect(id).topLeft(), before, 1); });
             QVERIFY2(TilingWm() || Near(OuterRect(id).topLeft(), before, 1),
                      qPrintable(QString("%1 after %2 returns, was at %3,%4").arg(Describe(id)).arg(i + 1).arg(before.x()).arg(before.y())));
             QTest::qWait(300); // as after a notice: the window manager is done with the window
         }
+    }
+
+    // Shown again while the window manager is still letting the hidden window go (here it is
+    // stopped meanwhile, as a busy one is late), the main window comes back all the same.
+    void backWhileTheWindowManagerLetsGo()
+    {
+        QProcess pgrep;
+        pgrep.start("pgrep", {"-x", QString::fromLocal8Bit(qgetenv("ROTAPASS_TEST_WM"))});
+        pgrep.waitForFinished();
+        const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
+        if (pids.size() != 1 || pids[0].toInt() <= 0) QSKIP("the window manager's process is not known here");
+        const pid_t wm = pids[0].toInt();
+        Settings->HideIt = true;
+        const uint32_t id = Id(win.get());
+        QTest::qWait(300);
+        QVERIFY(Managed(win.get()));
+        ::kill(wm, SIGSTOP);
+        const auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        win->PutAway();
+        QTest::qWait(50);
+        win->BringBack();
+        QTest::qWait(50);
+        ::kill(wm, SIGCONT);
+        QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
+                 qPrintable(QString("not back: viewable %1, withdrawn %2, %3").arg(Viewable(id)).arg(X11::Withdrawn(id)).arg(Describe(id))));
     }
 
     void windowsCentredByOuterSize()
