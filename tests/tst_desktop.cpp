@@ -301,7 +301,12 @@ private slots:
                 return stack.indexOf(TopLevelOf(Id(&notice))) > stack.indexOf(TopLevelOf(otherId));
             };
             QTest::qWait(200);
-            QTRY_VERIFY_WITH_TIMEOUT(above(), 2000);
+            QVERIFY2(QTest::qWaitFor(above, 5000), // a loaded KWin has taken more than two seconds
+                     qPrintable(QString("notice at %1 (state %2, above %3), other at %4 of %5")
+                                    .arg(RootChildren().indexOf(TopLevelOf(Id(&notice))))
+                                    .arg(X11::Property32(Id(&notice), "WM_STATE").value(0))
+                                    .arg(HasAtom(Id(&notice), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"))
+                                    .arg(RootChildren().indexOf(TopLevelOf(otherId))).arg(RootChildren().size())));
             other.kill();
             other.waitForFinished();
         });
