@@ -370,8 +370,16 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name), "20 minutes");
         QAccessibleTableCellInterface* c = cell->tableCellInterface();
         QVERIFY(c);
-        QCOMPARE(c->rowHeaderCells().value(0)->text(QAccessible::Name), "Ben");
-        QCOMPARE(c->columnHeaderCells().value(0)->text(QAccessible::Name), "Monday 14 December");
+        // Qt makes header cells anew for each asking and leaves them to the caller.
+        const QList<QAccessibleInterface*> rowHeads = c->rowHeaderCells(), columnHeads = c->columnHeaderCells();
+        const auto free = qScopeGuard([&] {
+            for (QAccessibleInterface* head : rowHeads + columnHeads)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
+        });
+        QCOMPARE(rowHeads.size(), 1);
+        QCOMPARE(columnHeads.size(), 1);
+        QCOMPARE(rowHeads[0]->text(QAccessible::Name), "Ben");
+        QCOMPARE(columnHeads[0]->text(QAccessible::Name), "Monday 14 December");
 
         // By keyboard: the table first, then Close; Escape closes too.
         QCOMPARE(QApplication::focusWidget(), t);
