@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/EndSignals.h"
 #include "app/main.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/MsgBox.h"
@@ -47,6 +48,9 @@ int RunProgram(int& argc, char** argv)
         TMainWin MainWin;
         // Hidden, the window is no longer the last visible one when it closes, so the end is said outright.
         QObject::connect(&MainWin, &TMainWin::Finished, &app, &QCoreApplication::quit);
+        // Ended from outside: the turn is recorded, its rest kept for the next start, the settings written.
+        EndSignals ending;
+        QObject::connect(&ending, &EndSignals::Received, &MainWin, [&MainWin] { MainWin.EndProgram(true); });
         // Only the one running instance may take leftovers for dead.
         if (marked) RemoveSaveLeftovers();
         MainWin.show();

@@ -6,6 +6,7 @@
 #include "platform/WmHints.h"
 #include "platform/X11.h"
 #include "store/Common.h"
+#include "platform/WorkArea.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -7,16 +7,41 @@
 #include <climits>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 using namespace std::chrono;
 
 namespace {
 constexpr qint64 kTickMs = 30000;
 
-template <class Hook, class... Args>
-void Call(const Hook& hook, Args&&... args)
+// Tells every view in turn, whatever one of them throws; the first failure is passed on at the end.
+class Telling {
+public:
+    template <class F>
+    void operator()(F&& tell)
+    {
+        try {
+            tell();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    void Done()
+    {
+        if (first) std::rethrow_exception(std::exchange(first, nullptr));
+    }
+
+private:
+    std::exception_ptr first;
+};
+
+std::optional<TurnRecord> PendingRecord(const CycleState& saved)
 {
-    if (hook) hook(std::forward<Args>(args)...);
+    if (saved.Pending.empty()) return std::nullopt;
+    const QByteArray text = TurnLogHeader() + QByteArray::fromStdString(saved.Pending);
+    std::vector<TurnRecord> records = ParseTurnLog(text);
+    if (records.size() != 1) return std::nullopt;
+    return std::move(records.front());
 }
 }
 
@@ -30,7 +55,7 @@ TurnCycle::TurnCycle(QObject* parent) : QObject(parent)
             MyTimerTimer();
         } catch (...) {
             try {
-                Call(Views.ReportError);
+                emit Failed();
             } catch (...) {
             }
         }
@@ -40,29 +65,31 @@ TurnCycle::TurnCycle(QObject* parent) : QObject(parent)
 bool TurnCycle::Activate(const TSchedRec& schedule)
 {
     if (CycleTurns(schedule) == 0) return false;
-    if (Timing()) RecordTurn(kEndedReplaced);
+    if (Timing()) Record(RunningRecord(kEndedReplaced));
     // A running timer keeps its period, so the first turn began when that period did.
     const int intoPeriod = MyTimer.isActive() ? qMax(0, TickMs - MyTimer.remainingTime()) : 0;
     ActiveSched = CycleSchedule(schedule);
-    SetTimerEnabled(MyTimer, true);
     CurCycle = 1;
     CurEntry = 1;
     TickCount = 0;
     Cycling = true;
     IsPaused = false;
-    const quint64 run = ++Generation;
-    StartTurn(intoPeriod);
-    Call(Views.ShowNotice, "It is now the turn for " + UserName(1) + ".", QString());
-    // Completed or closed while the notice was open: nothing more of it comes into force.
-    if (run != Generation || !Cycling) return true;
-    Call(Views.PutAway);
+    Done = false;
+    Awaiting = 0;
     SetTimerEnabled(MyTimer, true);
+    StartTurn(intoPeriod);
+    Activation = ++LastNotice;
+    Telling tell;
+    tell([&] { emit Changed(); });
+    tell([&] { emit NoticeRequested(TurnChange{QString(), UserName(1), false, Activation}); });
+    tell.Done();
     return true;
 }
 
 bool TurnCycle::Restore(const CycleState& saved)
 {
     if (!CycleStateValid(saved)) return false;
+    if (const auto owed = PendingRecord(saved); owed && Keep.RecordOnce) Keep.RecordOnce(*owed);
     ActiveSched = CycleSchedule(saved.Schedule);
     CurEntry = saved.Entry;
     CurCycle = saved.Round;
@@ -73,11 +100,20 @@ bool TurnCycle::Restore(const CycleState& saved)
     const TurnClock::Clock::time_point now = Now();
     const qint64 used = length * 60000 - TimeLeftOf(saved);
     Turn.Start = now - milliseconds(used);
-    TurnStartedAt = saved.StartedAt > 0 ? QDateTime::fromSecsSinceEpoch(saved.StartedAt) : WallNow().addMSecs(-used);
+    const QDateTime wallNow = WallNow();
+    // A turn that had not begun, or whose first part is recorded, begins now.
+    UsedBeforeMs = saved.Waiting ? used : 0;
+    const QDateTime started = QDateTime::fromSecsSinceEpoch(saved.StartedAt);
+    TurnStartedAt = saved.Waiting ? wallNow
+                    : saved.StartedAt > 0 && started <= wallNow ? started
+                                                                : wallNow.addMSecs(-used);
     Cycling = true;
+    Done = false;
+    Awaiting = 0;
+    Activation = 0;
+    ++TurnId;
     IsPaused = saved.Paused;
     PausedAt = now;
-    ++Generation;
     if (IsPaused) {
         SetTimerEnabled(MyTimer, false);
         MyTimer.setInterval(TickMs);
@@ -85,106 +121,130 @@ bool TurnCycle::Restore(const CycleState& saved)
         SetTimerEnabled(MyTimer, true);
     }
     Save();
-    Call(Views.Changed);
-    Call(Views.PutAway);
+    Telling tell;
+    tell([&] { emit Changed(); });
+    tell([&] { emit PutAwayRequested(); });
+    tell.Done();
     return true;
+}
+
+void TurnCycle::Decline(const CycleState& saved)
+{
+    if (const auto owed = PendingRecord(saved); owed && Keep.RecordOnce) Keep.RecordOnce(*owed);
+    if (const auto cut = NotResumed(saved, WallNow()); cut && Keep.Record) Keep.Record(*cut);
+    if (Keep.Clear) Keep.Clear();
+}
+
+void TurnCycle::Acknowledge(quint64 notice)
+{
+    if (!Cycling || notice == 0) return;
+    if (notice == Activation) {
+        Activation = 0;
+        emit PutAwayRequested();
+        return;
+    }
+    if (notice != Awaiting) return; // a notice of a cycle replaced meanwhile
+    Awaiting = 0;
+    Telling tell;
+    if (Done) {
+        End();
+        tell([&] { emit PutAwayRequested(); });
+        tell([&] { emit Changed(); });
+        tell([&] { emit Completed(); });
+    } else {
+        SetTimerEnabled(MyTimer, true);
+        StartTurn(0);
+        tell([&] { emit PutAwayRequested(); });
+        tell([&] { emit Changed(); });
+    }
+    tell.Done();
 }
 
 void TurnCycle::MyTimerTimer()
 {
-    if (!Cycling || IsPaused) return; // a tick already on its way when the cycle ended or paused
+    if (!Cycling || IsPaused || Awaiting) return; // a tick already on its way when the cycle ended or paused
     ++TickCount;
     const qint64 length = TurnLength();
     if (TickCount / 2 < length) {
         // The time left is kept once a tick; ticks that come back to back (never from the timer) are not each saved.
         if (Now() - SavedAt >= milliseconds(MyTimer.interval() / 2)) Save();
-        if (TickCount == WarningTick(length)) Call(Views.WarnTurnEnding);
+        if (TickCount == WarningTick(length)) emit WarnTurnEnding();
         return;
     }
     TurnOver(kEndedTimeUp);
 }
 
-// The running turn is over: its time ran out, or the user ended it early.
+// The running turn is over: it is recorded and the cycle moves on to the next
+// turn in one step, before anyone is told, so that a crash meanwhile neither
+// runs the ended turn again nor records it twice.
 void TurnCycle::TurnOver(const char* how)
 {
-    RecordTurn(how);
+    const std::optional<TurnRecord> record = RunningRecord(how);
     SetTimerEnabled(MyTimer, false);
     MyTimer.setInterval(TickMs);
     IsPaused = false;
-    const quint64 run = Generation;
-    // Whatever one step throws, the steps after it still run: the notice
-    // shows and the timer goes on. The first failure is passed on at the end.
-    std::exception_ptr failure;
-    const auto step = [&failure](const auto& action) {
-        try {
-            action();
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    step([&] { Call(Views.Changed); });
-    step([&] { Call(Views.PlaySound); });
-    step([&] { Call(Views.BringBack); });
+    TurnChange change;
+    change.Ended = UserName(CurEntry);
     const bool lastOfPass = CurEntry == TurnCount();
-    const bool endOfCycle = lastOfPass && uint32_t(CurCycle) == ActiveSched.RepeatCount;
-    if (endOfCycle) {
-        Cycling = false;
-        step([] { ClearCycleState(); });
-    }
-    step([&] {
-        const QString line2 = !lastOfPass ? "It is now the turn for " + UserName(CurEntry + 1) + "."
-                              : endOfCycle ? QString("Rotapass has completed its cycle.")
-                                           : "It is now the turn for " + UserName(1) + ".";
-        Call(Views.ShowNotice, "Time is up for " + UserName(CurEntry) + ".", line2);
-    });
-    // The program may have closed while the notice was open.
-    if (run == Generation) {
-        step([&] { Call(Views.PutAway); });
-        if (endOfCycle) {
-            step([&] { Call(Views.Close); });
+    Done = lastOfPass && uint32_t(CurCycle) == ActiveSched.RepeatCount;
+    if (Done) {
+        Clear();
+        Record(record);
+        change.Complete = true;
+    } else {
+        if (lastOfPass) {
+            CurEntry = 1;
+            if (CurCycle < INT_MAX) ++CurCycle; // endless repeats stop counting rounds there
         } else {
-            if (lastOfPass) {
-                CurEntry = 1;
-                if (CurCycle < INT_MAX) ++CurCycle; // endless repeats stop counting rounds there
-            } else {
-                ++CurEntry;
-            }
-            TickCount = 0;
-            SetTimerEnabled(MyTimer, true);
-            step([&] { StartTurn(0); });
+            ++CurEntry;
         }
+        TickCount = 0;
+        ExtraMinutes = 0;
+        UsedBeforeMs = 0;
+        Turn.Minutes = int(TurnLength());
+        Turn.Start = Now();
+        TurnStartedAt = QDateTime();
+        Awaiting = ~quint64(0); // saved as waiting
+        Save(record);          // the record goes with the state until it is known to be written
+        Record(record);
+        Save();
+        change.Next = UserName(CurEntry);
     }
-    if (failure) std::rethrow_exception(failure);
+    Awaiting = change.Notice = ++LastNotice;
+    Telling tell;
+    tell([&] { emit Changed(); });
+    tell([&] { emit NoticeRequested(change); });
+    tell.Done();
 }
 
-void TurnCycle::NextTurn()
+void TurnCycle::NextTurn(TurnToken turn)
 {
-    if (Timing()) TurnOver(kEndedNextTurn);
+    if (turn != 0 && turn == Token()) TurnOver(kEndedNextTurn);
 }
 
-void TurnCycle::AddFiveMinutes()
+void TurnCycle::AddMinutes(TurnToken turn, int minutes)
 {
-    if (!Timing() || ExtraMinutes > kMaxExtraMinutes - 5) return;
-    ExtraMinutes += 5;
-    Turn.Minutes += 5;
+    if (turn == 0 || turn != Token() || minutes < 1 || ExtraMinutes > kMaxExtraMinutes - minutes) return;
+    ExtraMinutes += minutes;
+    Turn.Minutes += minutes;
     Save();
-    Call(Views.Changed);
+    emit Changed();
 }
 
-void TurnCycle::Pause()
+void TurnCycle::Pause(TurnToken turn)
 {
-    if (!Cycling || IsPaused || !MyTimer.isActive()) return;
+    if (turn == 0 || turn != Token() || IsPaused) return;
     SetTimerEnabled(MyTimer, false);
     MyTimer.setInterval(TickMs);
     PausedAt = Now();
     IsPaused = true;
     Save();
-    Call(Views.Changed);
+    emit Changed();
 }
 
-void TurnCycle::Continue()
+void TurnCycle::Continue(TurnToken turn)
 {
-    if (!Cycling || !IsPaused) return;
+    if (turn == 0 || turn != Token() || !IsPaused) return;
     const TurnClock::Clock::time_point now = Now();
     Turn.Start += now - PausedAt;
     IsPaused = false;
@@ -193,28 +253,66 @@ void TurnCycle::Continue()
     const qint64 untilTick = Turn.Left(now).count() - (ticksLeft - 1) * kTickMs;
     MyTimer.start(int(std::clamp<qint64>(untilTick, 1, TickMs)));
     Save();
-    Call(Views.Changed);
+    emit Changed();
 }
 
-void TurnCycle::Stop(const char* how)
+void TurnCycle::Stop(TurnToken turn)
 {
-    if (Timing()) RecordTurn(how);
+    if (turn == 0 || turn != Token()) return;
+    Record(RunningRecord(kEndedStopped));
+    End();
+    Clear();
+    emit Changed();
+}
+
+void TurnCycle::Close()
+{
+    if (Timing()) Record(RunningRecord(kEndedClosed));
+    const bool wasRunning = Cycling;
+    End();
+    Clear();
+    if (wasRunning) emit Changed();
+}
+
+void TurnCycle::Suspend()
+{
+    if (!Cycling || Done) {
+        Close();
+        return;
+    }
+    // A turn-over notice still up: the next turn is saved already, waiting.
+    if (Timing()) {
+        Record(RunningRecord(kEndedClosed));
+        CycleState rest = Snapshot();
+        rest.Waiting = true;
+        rest.StartedAt = 0;
+        if (Keep.Save) Keep.Save(rest);
+    }
+    End();
+    emit Changed();
+}
+
+void TurnCycle::End()
+{
     SetTimerEnabled(MyTimer, false);
     MyTimer.setInterval(TickMs);
     Cycling = false;
     IsPaused = false;
-    ++Generation;
-    ClearCycleState();
+    Done = false;
+    Awaiting = 0;
+    Activation = 0;
+    ++TurnId;
 }
 
 bool TurnCycle::Timing() const
 {
-    return Cycling && (MyTimer.isActive() || IsPaused);
+    return Cycling && !Awaiting && (MyTimer.isActive() || IsPaused);
 }
 
 TurnClock::Clock::time_point TurnCycle::ClockNow() const
 {
-    return IsPaused ? PausedAt : Now();
+    if (IsPaused) return PausedAt;
+    return Awaiting ? Turn.Start : Now(); // the next turn's clock starts with the answer
 }
 
 milliseconds TurnCycle::TimeLeft() const
@@ -249,8 +347,9 @@ CycleState TurnCycle::Snapshot() const
     s.ExtraMinutes = ExtraMinutes;
     s.MsLeft = Turn.Left(ClockNow()).count();
     s.Paused = IsPaused;
+    s.Waiting = Awaiting != 0;
     const qint64 started = TurnStartedAt.isValid() ? TurnStartedAt.toSecsSinceEpoch() : 0;
-    s.StartedAt = started > 0 && started <= kLastStart ? started : 0;
+    s.StartedAt = !s.Waiting && started > 0 && started <= kLastStart ? started : 0;
     return s;
 }
 
@@ -275,12 +374,15 @@ qint64 TurnCycle::TimeLeftOf(const CycleState& saved)
     return std::clamp<qint64>(std::min<qint64>(saved.MsLeft, (2 * length - saved.Ticks) * kTickMs), 0, length * 60000);
 }
 
-TurnRecord TurnCycle::NotResumed(const CycleState& saved, const QDateTime& now)
+std::optional<TurnRecord> TurnCycle::NotResumed(const CycleState& saved, const QDateTime& now)
 {
+    if (saved.Waiting || !CycleStateValid(saved)) return std::nullopt;
     TurnRecord r;
     const qint64 planned = saved.Schedule.Entries[saved.Entry - 1].TurnMinutes;
     const qint64 usedMs = (planned + saved.ExtraMinutes) * 60000 - TimeLeftOf(saved);
-    r.Start = saved.StartedAt > 0 ? QDateTime::fromSecsSinceEpoch(saved.StartedAt) : now.addMSecs(-usedMs);
+    const QDateTime started = QDateTime::fromSecsSinceEpoch(saved.StartedAt);
+    // A start that is not known, or that lies ahead (a clock set back, a damaged file), is where the time used says.
+    r.Start = saved.StartedAt > 0 && started <= now ? started : now.addMSecs(-usedMs);
     r.End = qMin(now, r.Start.addMSecs(usedMs));
     r.Schedule = FromAnsi(saved.Schedule.SchedName.Str());
     r.User = FromAnsi(saved.Schedule.Entries[saved.Entry - 1].UserName.Str());
@@ -291,13 +393,13 @@ TurnRecord TurnCycle::NotResumed(const CycleState& saved, const QDateTime& now)
     return r;
 }
 
-// The running turn goes into the record; nothing that fails there stops the cycle.
-void TurnCycle::RecordTurn(const char* how) noexcept
+// The record of the running turn, ended now in the way given.
+std::optional<TurnRecord> TurnCycle::RunningRecord(const char* how) const
 {
+    if (!Cycling || Awaiting) return std::nullopt;
     try {
-        if (!Views.TurnEnded || !Cycling) return;
         TurnRecord r;
-        r.Start = TurnStartedAt;
+        r.Start = TurnStartedAt.isValid() ? TurnStartedAt : WallNow();
         r.End = WallNow();
         r.Schedule = FromAnsi(ActiveSched.SchedName.Str());
         r.User = UserName(CurEntry);
@@ -305,10 +407,20 @@ void TurnCycle::RecordTurn(const char* how) noexcept
         r.Added = ExtraMinutes;
         const qint64 length = TurnLength();
         // The ticks end a turn whose time is up: it had all of it.
-        const qint64 usedMs = std::strcmp(how, kEndedTimeUp) == 0 ? length * 60000 : length * 60000 - TimeLeft().count();
+        const qint64 usedMs = (std::strcmp(how, kEndedTimeUp) == 0 ? length * 60000 : length * 60000 - TimeLeft().count()) - UsedBeforeMs;
         r.Used = std::clamp<qint64>((usedMs + 30000) / 60000, 0, length);
         r.Ended = how;
-        Views.TurnEnded(r);
+        return r;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Nothing that fails in the record of turns stops the cycle.
+void TurnCycle::Record(const std::optional<TurnRecord>& record) noexcept
+{
+    try {
+        if (record && Keep.Record) Keep.Record(*record);
     } catch (...) {
     }
 }
@@ -317,11 +429,12 @@ void TurnCycle::RecordTurn(const char* how) noexcept
 void TurnCycle::StartTurn(int msAgo)
 {
     ExtraMinutes = 0;
+    UsedBeforeMs = 0;
+    ++TurnId;
     Turn.Start = Now() - milliseconds(msAgo);
     TurnStartedAt = WallNow().addMSecs(-msAgo);
     Turn.Minutes = int(TurnLength());
     Save();
-    Call(Views.Changed);
 }
 
 qint64 TurnCycle::TurnLength() const
@@ -330,12 +443,22 @@ qint64 TurnCycle::TurnLength() const
 }
 
 // The state file is kept as well as the disk allows; a failure never stops the cycle.
-void TurnCycle::Save() noexcept
+void TurnCycle::Save(const std::optional<TurnRecord>& pending) noexcept
 {
-    if (!Cycling) return;
+    if (!Cycling || !Keep.Save) return;
     try {
         SavedAt = Now();
-        SaveCycleState(Snapshot());
+        CycleState s = Snapshot();
+        if (pending) s.Pending = FormatTurnRecord(*pending).toStdString();
+        Keep.Save(s);
+    } catch (...) {
+    }
+}
+
+void TurnCycle::Clear() noexcept
+{
+    try {
+        if (Keep.Clear) Keep.Clear();
     } catch (...) {
     }
 }

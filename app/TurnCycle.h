@@ -10,30 +10,35 @@
 #include <QTimer>
 #include <functional>
 
-// Runs an activated schedule turn by turn: its timer MyTimer ticks every 30
-// seconds, two ticks make a minute, and a turn is over when its minutes have
-// ticked. Where it stands is kept in the state file on every change, and its
-// time left once a tick.
-// It shows nothing itself: the program's windows are its views, and it asks
-// them through Views to play the sound, bring the program back, show a
-// notice, put the program away and close it.
+// Which turn a command was given for; a command for a turn that is over is dropped.
+using TurnToken = quint64;
+
+// What a notice tells: whose time is up and whose turn it is now. The views
+// choose the words.
+struct TurnChange {
+    QString Ended;         // empty for the notice of an activation
+    QString Next;          // empty when the cycle is complete
+    bool Complete = false; // the last turn of the last round is over
+    quint64 Notice = 0;    // given back to Acknowledge
+};
+
+// Runs an activated schedule turn by turn: its timer ticks every 30 seconds,
+// two ticks make a minute, and a turn is over when its minutes have ticked.
+// It never waits on its views: at a turn's end it records the turn, moves on
+// to the next one and saves that, all in one step, then asks for a notice and
+// waits, timer stopped, for Acknowledge. The next turn's clock starts then.
 class TurnCycle : public QObject {
     Q_OBJECT
 public:
-    // Any of them may be left empty.
-    struct Hooks {
-        std::function<void()> PlaySound; // returns when the sound has played
-        std::function<void()> BringBack;
-        // Shows a notice modally and returns when it is dismissed; ticks may come meanwhile.
-        std::function<void(const QString& line1, const QString& line2)> ShowNotice;
-        std::function<void()> PutAway;
-        std::function<void()> Close;          // the cycle is complete: the program ends
-        std::function<void()> WarnTurnEnding; // one minute before the running turn ends
-        std::function<void()> Changed;        // the status or the turn commands may have changed
-        std::function<void()> ReportError;    // inside a catch block: a tick of MyTimer failed
-        std::function<void(const TurnRecord&)> TurnEnded; // for the record of turns
+    // Where the cycle keeps what outlives the program; any may be left empty.
+    struct Store {
+        std::function<bool(const CycleState&)> Save;
+        std::function<void()> Clear;
+        std::function<bool(const TurnRecord&)> Record;
+        // The same, unless the record of turns ends with it already.
+        std::function<bool(const TurnRecord&)> RecordOnce;
     };
-    Hooks Views;
+    Store Keep;
     // The clock the status is read from; the ticks alone end a turn.
     std::function<TurnClock::Clock::time_point()> Now = [] { return TurnClock::Clock::now(); };
     // The date and time of day that the record of turns gives.
@@ -46,22 +51,32 @@ public:
     // schedule has no turns.
     bool Activate(const TSchedRec& schedule);
     // Goes on where a saved cycle stood; false, with nothing changed, when the
-    // state is not valid.
+    // state is not valid. A record the saved cycle still owed is written first.
     bool Restore(const CycleState& saved);
-    void MyTimerTimer();   // one tick
-    void NextTurn();       // ends the running turn now, as its time running out would; paused or not
-    void AddFiveMinutes(); // extends the running turn only; paused or not
-    // The running turn's clock stops where it stands, and no tick counts until
-    // it goes on with exactly the time that was left. The next turn runs.
-    void Pause();
-    void Continue();
-    // The program closes, or the owner stops the cycle (how, for the record of
-    // the running turn): the timer stops, late ticks do nothing, the saved state goes.
-    void Stop(const char* how = kEndedClosed);
+    // A saved cycle is not taken up again: what it owes the record of turns.
+    void Decline(const CycleState& saved);
+    // The view has answered the notice it was asked for.
+    void Acknowledge(quint64 notice);
+    void MyTimerTimer(); // one tick
+
+    // The owner's commands, for the turn that was running when they were
+    // given; each does nothing for any other. Paused or not.
+    TurnToken Token() const { return Timing() ? TurnId : 0; }
+    void NextTurn(TurnToken turn);
+    void AddMinutes(TurnToken turn, int minutes);
+    void Pause(TurnToken turn);
+    void Continue(TurnToken turn);
+    void Stop(TurnToken turn); // the cycle ends; the program stays
+    // The program closes: the running turn is recorded and the saved cycle goes.
+    void Close();
+    // The program is ended from outside (a logout): the running turn is
+    // recorded, and the rest of it is kept to resume at the next start.
+    void Suspend();
 
     bool Running() const { return Cycling; } // from activation to the end of the cycle
     bool Timing() const;                     // running and timing a turn, its clock going or paused
     bool Paused() const { return Cycling && IsPaused; }
+    bool AwaitingNotice() const { return Cycling && Awaiting != 0; }
     std::chrono::milliseconds TimeLeft() const;
     TurnStatus Status() const;
     CycleState Snapshot() const;
@@ -71,8 +86,9 @@ public:
     static qint64 WarningTick(qint64 turnMinutes);
     // The time left that a saved state shows on resuming: no more than its remaining ticks take.
     static qint64 TimeLeftOf(const CycleState& saved);
-    // The record of a saved turn that is not taken up again: it ended where the state last stood.
-    static TurnRecord NotResumed(const CycleState& saved, const QDateTime& now);
+    // The record of a saved turn that is not taken up again: it ended where
+    // the state last stood, never before it began. Nothing for a turn that had not begun.
+    static std::optional<TurnRecord> NotResumed(const CycleState& saved, const QDateTime& now);
 
     int Entry() const { return CurEntry; }
     int Round() const { return CurCycle; }
@@ -82,12 +98,23 @@ public:
     const QTimer& Timer() const { return MyTimer; }
     void SetTickInterval(int ms) { TickMs = ms; MyTimer.setInterval(ms); } // for trial runs on a short tick
 
+signals:
+    void NoticeRequested(const TurnChange& change);
+    void PutAwayRequested();     // a notice was answered: the program goes out of the way
+    void WarnTurnEnding();       // one minute before the running turn ends
+    void Changed();              // the status or the turn commands may have changed
+    void Completed();            // the last notice was answered: the program ends
+    void Failed();               // a tick could not be handled (inside a catch block)
+
 private:
     void TurnOver(const char* how);
-    void RecordTurn(const char* how) noexcept;
+    std::optional<TurnRecord> RunningRecord(const char* how) const;
+    void Record(const std::optional<TurnRecord>& record) noexcept;
     void StartTurn(int msAgo);
     qint64 TurnLength() const;
-    void Save() noexcept;
+    void Save(const std::optional<TurnRecord>& pending = std::nullopt) noexcept;
+    void Clear() noexcept;
+    void End();
     TurnClock::Clock::time_point ClockNow() const; // where the turn's clock stands
 
     QTimer MyTimer;
@@ -98,11 +125,14 @@ private:
     int ExtraMinutes = 0;
     bool Cycling = false;
     bool IsPaused = false;
+    bool Done = false;       // the last turn is over; its notice is up
+    quint64 Awaiting = 0;    // the turn-over notice the next turn waits on
+    quint64 Activation = 0;  // the activation notice of the running cycle, while up
+    quint64 LastNotice = 0;
+    TurnToken TurnId = 0;    // changes with every turn that starts
+    qint64 UsedBeforeMs = 0; // of a resumed turn whose first part is recorded already
     TurnClock::Clock::time_point PausedAt{};
     int TickMs = 30000; // the timer's period; the first one after Continue is shorter
-    // Changes at each activation, restore and stop: a step that waited on a
-    // notice tells by it whether its cycle is still the one running.
-    quint64 Generation = 0;
     TurnClock Turn;
     QDateTime TurnStartedAt;
     TurnClock::Clock::time_point SavedAt{};

@@ -1,14 +1,14 @@
 #pragma once
+#include "app/OwnerGuard.h"
 #include "app/OwnerLock.h"
 #include "app/TurnCycle.h"
 #include "store/SchedFile.h"
 #include "ui_main.h"
 
 #include <QMainWindow>
-#include <QTimer>
-#include <optional>
 
-class TrayStatus;
+class CycleController;
+class WindowParking;
 
 class TMainWin : public QMainWindow {
     Q_OBJECT
@@ -34,48 +34,27 @@ public:
     void MenuOtherClick();
     // The schedule at RecNo; the one activated last when the file cannot be opened.
     TSchedRec LoadARec(int RecNo) const;
-    void MyTimerTimer();
     void MenuSoundClick();
     void FormClose();
     void FormActivate();
     void MenuHideClick();
-
+    void MenuWarnClick();
+    void MenuOwnerClick();
     // The selected row of MyList, which is the record number, or -1.
     int SelectedIndex() const;
-    void PutAway();
-    void BringBack();
-    void HideIfNotMinimised();
-    void KeepScreenArea();
-
-    // Beyond the timer: the tray, the warning, ending or extending a turn.
-    void MenuWarnClick();
-    bool CycleTiming() const; // a cycle runs and is timing a turn
-    void NextTurn();          // ends the running turn now, as its time running out would
-    void AddFiveMinutes();    // extends the running turn only
-    TurnStatus Status() const;
-    static qint64 WarningTick(qint64 turnMinutes) { return TurnCycle::WarningTick(turnMinutes); }
-    void UpdateTray(); // and the Cycle menu
-    void OfferResume();
-
-    // The owner's control of a running cycle, from the Cycle menu and the tray.
-    void PauseOrContinue();
-    void StopCycleClick();
-    void UpdateCycleMenu();
-    void MenuOwnerClick();
-    // Asks for the owner password when one is set; true when it was given or none is set.
-    bool OwnerAllows();
-    static void RecordTurn(const TurnRecord& turn);
-    OwnerLock Owner;
+    // Closes the window whatever runs: the cycle is complete, or the program is ended from outside.
+    void EndProgram(bool suspend = false);
 
     Ui::MainWin ui;
+    OwnerLock Owner;
+    OwnerGuard Guard{this, Owner};
     // The running cycle; this window, its notices and the tray show it.
     TurnCycle Cycle;
+    WindowParking* Parking = nullptr;
+    CycleController* Controller = nullptr;
     bool FirstActivate = false;
     bool Closed = false;
     bool Centred = false;
-    TrayStatus* Tray = nullptr;
-    std::optional<QPoint> HiddenAt; // where the frame was when hidden mode hid the window
-    QTimer MinimiseCheck;           // after minimising: did it take?
 
 signals:
     // The window has closed: the program ends with it, whatever is open or hidden.
@@ -87,8 +66,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QString UserName(int turn) const;
-    void ShowNotice(const QString& line1, const QString& line2);
-    void PlayTimeUpSound();
-    void WarnTurnEnding();
+    static bool RecordTurn(const TurnRecord& turn, bool (*append)(const TurnRecord&, const QString&));
+    bool Ending = false;  // closed by EndProgram: no owner to ask
+    bool Suspend = false; // the rest of the turn is kept for the next start
 };

@@ -1,11 +1,13 @@
 #include "editors/EditBox1.h"
 
 #include "platform/Ansi.h"
+#include "platform/AnsiValidator.h"
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/UserFile.h"
+#include "platform/WorkArea.h"
 
 #include <QCollator>
 #include <QScrollBar>

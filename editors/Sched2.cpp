@@ -2,12 +2,15 @@
 
 #include "editors/Sched3.h"
 #include "platform/Ansi.h"
+#include "platform/AnsiValidator.h"
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "platform/TypingLimit.h"
 #include "store/Common.h"
 #include "store/UserFile.h"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "platform/TypingLimit.h"
 #include "store/Common.h"
+#include "platform/WorkArea.h"
 
 TAddAName::TAddAName(QWidget* owner) : ModalForm(owner)
 {

@@ -4,6 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/WindowFrame.h"
 #include "store/Common.h"
+#include "platform/WorkArea.h"
 
 TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
 {

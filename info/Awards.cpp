@@ -3,6 +3,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/WmHints.h"
 #include "store/Common.h"
+#include "platform/WorkArea.h"
 
 TAwardsWon::TAwardsWon(QWidget* owner) : ModalForm(owner)
 {

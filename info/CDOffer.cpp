@@ -2,6 +2,7 @@
 
 #include "platform/ErrorReport.h"
 #include "store/Common.h"
+#include "platform/WorkArea.h"
 
 TCDROMOffer::TCDROMOffer(QWidget* owner) : ModalForm(owner)
 {

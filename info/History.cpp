@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/System.h"
+#include "platform/WorkArea.h"
 
 #include <QHeaderView>
 #include <QLocale>

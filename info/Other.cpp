@@ -5,6 +5,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/WindowFrame.h"
 #include "store/Common.h"
+#include "platform/WorkArea.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -33,8 +33,3 @@ bool IsAnsi(const QString& text)
     const QByteArray bytes = encode(text);
     return !encode.hasError();
 }
-
-QValidator::State AnsiValidator::validate(QString& input, int&) const
-{
-    return IsAnsi(input) ? Acceptable : Invalid;
-}

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QValidator>
 #include <string>
 #include <string_view>
 
@@ -9,10 +8,3 @@
 QString FromAnsi(std::string_view bytes);
 std::string ToAnsi(const QString& text);
 bool IsAnsi(const QString& text);
-
-// Refuses typed characters that Windows-1252 cannot hold.
-class AnsiValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};

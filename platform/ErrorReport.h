@@ -1,19 +1,9 @@
 #pragma once
+#include "platform/IoError.h"
+
 #include <QObject>
-#include <QString>
-#include <stdexcept>
 
 class QWidget;
-
-// An input/output error of a file that is already open, by its error code.
-class EInOutError : public std::runtime_error {
-public:
-    explicit EInOutError(int code);
-    int ErrorCode;
-};
-
-QString IoErrorText(int code);
-int IoErrorCode(int errnum);
 
 // Shows the exception being handled in the standard error report.
 void ReportException(QWidget* owner) noexcept;

@@ -3,6 +3,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/System.h"
 #include "platform/WindowFrame.h"
+#include "platform/WorkArea.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

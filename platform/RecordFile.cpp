@@ -1,6 +1,6 @@
 #include "platform/RecordFile.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/IoError.h"
 
 #include <QIODevice>
 #include <cerrno>

@@ -4,6 +4,9 @@
 #include "platform/SoundModule.h"
 
 #include <QFile>
+#include <QTimer>
+#include <QtConcurrent>
+#include <memory>
 #include <QFileInfo>
 #include <QLibrary>
 #include <cstdio>
@@ -57,4 +60,16 @@ qint64 WaveDurationMs(const QString& path)
 {
     const SoundModule& module = Module();
     return module.waveMs ? module.waveMs(QFile::encodeName(path).constData(), nullptr, 0) : -1;
+}
+
+void PlaySoundAside(const QString& path, QObject* context, std::function<void()> done)
+{
+    // Whichever comes first calls done; the other finds it gone.
+    auto once = std::make_shared<std::function<void()>>(std::move(done));
+    const auto finish = [once] {
+        if (const std::function<void()> then = std::exchange(*once, nullptr)) then();
+    };
+    QTimer::singleShot(10000, context, finish);
+    auto played = QtConcurrent::run([path] { PlaySoundSync(path); });
+    played.then(context, finish);
 }

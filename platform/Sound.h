@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // Plays a wave file and returns when it has been heard, after at most 10 s of sound. Returns at
 // once when there is no sound server, and within a few seconds when the server does not answer.
@@ -9,3 +12,7 @@ void PlaySoundSync(const QString& path) noexcept;
 
 // The playing time of a wave file in milliseconds, or -1 if it would not be played.
 qint64 WaveDurationMs(const QString& path);
+
+// Plays it on a worker thread; done runs on context's thread once, when the sound has
+// been heard or after 10 s, whichever comes first. The caller's thread never waits.
+void PlaySoundAside(const QString& path, QObject* context, std::function<void()> done);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Ansi.h"
+#include "platform/AnsiValidator.h"
 
 class QLineEdit;
 

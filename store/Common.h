@@ -16,16 +16,6 @@ struct TSettings {
 
 // Process-wide values, set when the main window is created.
 inline QString AppDir; // the folder of the data files (DataDirFor), no trailing "/"
-// The screen: the primary monitor's work area, which need not start at (0, 0).
-inline int ScreenLeft = 0;
-inline int ScreenTop = 0;
-inline int ScreenWidth = 0;
-inline int ScreenHeight = 0;
-inline double ScaleFactor = 1.0;
-inline QRect ScreenArea()
-{
-    return {ScreenLeft, ScreenTop, ScreenWidth, ScreenHeight};
-}
 inline std::unique_ptr<TSettings> Settings;
 
 inline const QString SettingsFile = "ROTAPASS.INI";

@@ -18,8 +18,9 @@
 namespace {
 const std::string_view kVersion = "Rotapass 97 cycle state 1";
 const char kHex[] = "0123456789ABCDEF";
-// Larger than any file the writer makes: 100 turns of 25 encoded characters.
-constexpr size_t kMaxFileBytes = 16384;
+// Larger than any file the writer makes: 100 turns of 25 encoded characters, and a record owed.
+constexpr size_t kMaxFileBytes = 32768;
+constexpr size_t kMaxPendingBytes = 4096;
 
 // Printable characters other than blanks and "%" stand as they are.
 bool Plain(unsigned char c)
@@ -143,7 +144,7 @@ bool CycleStateValid(const CycleState& s)
     if (s.Entry < 1 || s.Entry > r.EntryCount) return false;
     if (s.Round < 1 || (r.RepeatCount != 0 && s.Round > r.RepeatCount)) return false;
     if (s.ExtraMinutes < 0 || s.ExtraMinutes > kMaxExtraMinutes) return false;
-    if (s.StartedAt < 0 || s.StartedAt > kLastStart) return false;
+    if (s.StartedAt < 0 || s.StartedAt > kLastStart || s.Pending.size() > kMaxPendingBytes) return false;
     const int64_t length = TurnLength(s);
     // A turn goes on while fewer than twice its minutes have ticked; one of 0 minutes ends at its first tick.
     return s.Ticks >= 0 && s.Ticks <= std::max<int64_t>(0, 2 * length - 1) && s.MsLeft >= 0 && s.MsLeft <= length * 60000;
@@ -164,6 +165,8 @@ std::string FormatCycleState(const CycleState& s)
     text += "\nextra=" + std::to_string(s.ExtraMinutes);
     text += "\nmsleft=" + std::to_string(s.MsLeft);
     if (s.StartedAt > 0) text += "\nstarted=" + std::to_string(s.StartedAt);
+    if (!s.Pending.empty()) text += "\npending=" + Encode(s.Pending);
+    if (s.Waiting) text += "\nwaiting=1";
     if (s.Paused) text += "\npaused=1";
     text += "\n";
     return text;
@@ -177,6 +180,18 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
     if (lines && !lines->empty() && lines->back() == "paused=1") {
         s.Paused = true;
         lines->pop_back();
+    }
+    if (lines && !lines->empty() && lines->back() == "waiting=1") {
+        s.Waiting = true;
+        lines->pop_back();
+    }
+    if (lines && !lines->empty()) {
+        if (const auto pending = Value(lines->back(), "pending")) {
+            const auto line = Decode(*pending, kMaxPendingBytes);
+            if (!line || line->empty()) return std::nullopt;
+            s.Pending = *line;
+            lines->pop_back();
+        }
     }
     // Files from before the start was kept have no such line.
     if (lines && !lines->empty()) {

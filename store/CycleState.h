@@ -20,6 +20,11 @@ struct CycleState {
     int64_t MsLeft = 0;   // of the running turn, by the clock; while paused, where it stopped
     bool Paused = false;  // the running turn's clock stands still
     int64_t StartedAt = 0; // when the running turn began, in seconds since 1970; 0 when not known
+    // The turn has not begun (its notice is up), or the part of it before the
+    // program was ended is recorded: resuming begins it anew, declining records nothing.
+    bool Waiting = false;
+    // The record of the turn before, as its line in the record of turns, until it is known to be there.
+    std::string Pending;
 };
 
 // The last second of the year 9999: no turn begins later.
@@ -39,8 +44,8 @@ TSchedRec CycleSchedule(const TSchedRec& schedule);
 bool CycleStateValid(const CycleState& state);
 
 // The file's text: a version line, then one key=value line each, names
-// percent-encoded; then "started=" when the turn's start is known, and a
-// last line "paused=1" only while paused. Empty for a state that is not valid.
+// percent-encoded; then "started=" when the turn's start is known,
+// "pending=" with a record owed, "waiting=1" and "paused=1" only when so. Empty for a state that is not valid.
 std::string FormatCycleState(const CycleState& state);
 // The state a text holds, or nothing when anything in it is off. Only the
 // text that FormatCycleState writes reads back.

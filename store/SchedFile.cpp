@@ -1,8 +1,7 @@
 #include "store/SchedFile.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/IoError.h"
 #include "platform/KeepOwnership.h"
-#include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "store/Common.h"
 
@@ -64,7 +63,7 @@ void LoadARec(int recNo, TSchedRec& rec)
     rec = read;
 }
 
-bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
+bool SaveList(const TSchedRec& rec, int recNo, QString* failed)
 {
     const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
     QFile old;
@@ -75,12 +74,12 @@ bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
     RecordFile src(old, kRecSize);
     const qint64 count = exists ? src.Size() : 0;
     if (unreadable || (recNo != -1 && (!exists || recNo < 0 || recNo >= count))) {
-        MessageBox(owner, failure, "File Error");
+        if (failed) *failed = failure;
         return false;
     }
     QSaveFile out;
     if (!OpenReplacement(out, target, exists ? old.handle() : -1)) {
-        MessageBox(owner, failure, "File Error");
+        if (failed) *failed = failure;
         return false;
     }
     RecordFile dst(out, kRecSize);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
 
 #pragma pack(push, 1)
 // A length byte, then up to N single-byte characters; bytes past the length
@@ -55,9 +54,9 @@ void LoadList(std::vector<std::string>& names);
 void LoadARec(int recNo, TSchedRec& rec);
 
 // Overwrites record recNo, or appends rec when recNo is -1; appending creates
-// the file only when there is none. False after a "File Error" message that
-// the file could not be opened or created.
-bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo);
+// the file only when there is none. False when the file could not be opened
+// or created, with what to tell the user in *failure.
+bool SaveList(const TSchedRec& rec, int recNo, QString* failure = nullptr);
 
 // Removes record recNo and closes the gap; false, silently, when the file
 // cannot be opened or has no such record.

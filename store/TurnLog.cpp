@@ -315,3 +315,12 @@ bool AppendTurnRecord(const TurnRecord& record, const QString& path)
     }
     return true;
 }
+
+bool AppendTurnRecordOnce(const TurnRecord& record, const QString& path)
+{
+    const QByteArray line = FormatTurnRecord(record);
+    if (line.isEmpty()) return false;
+    const std::vector<TurnRecord> records = ReadTurnLog(path);
+    if (!records.empty() && FormatTurnRecord(records.back()) == line) return true;
+    return AppendTurnRecord(record, path);
+}

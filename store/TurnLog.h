@@ -50,3 +50,5 @@ std::vector<TurnRecord> ReadTurnLog(const QString& path = TurnLogPath(), int* da
 // that fails leaves the file as it was. Beyond kMaxTurnRecords the oldest go.
 // Never through another account's link. False when nothing was written.
 bool AppendTurnRecord(const TurnRecord& record, const QString& path = TurnLogPath());
+// The same, unless the last record is this one already: a record owed since a crash.
+bool AppendTurnRecordOnce(const TurnRecord& record, const QString& path = TurnLogPath());

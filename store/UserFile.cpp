@@ -1,6 +1,6 @@
 #include "store/UserFile.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/IoError.h"
 #include "platform/KeepOwnership.h"
 #include "store/Common.h"
 

@@ -2,6 +2,7 @@
 // What the X server and the window manager say about our windows, read from
 // the server itself rather than from Qt's idea of them.
 #include "platform/X11.h"
+#include "platform/WorkArea.h"
 
 #include <QGuiApplication>
 #include <QRect>

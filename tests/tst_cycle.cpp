@@ -801,3 +801,5 @@ private slots:
 
 QTEST_MAIN(TestCycle)
 #include "tst_cycle.moc"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"

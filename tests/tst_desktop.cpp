@@ -554,3 +554,5 @@ private slots:
 
 QTEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"

@@ -188,3 +188,4 @@ private slots:
 
 QTEST_MAIN(TestInfo)
 #include "tst_info.moc"
+#include "platform/WorkArea.h"

@@ -379,3 +379,5 @@ private slots:
 
 QTEST_MAIN(TestMainWin)
 #include "tst_mainwin.moc"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"

@@ -220,3 +220,4 @@ private slots:
 
 QTEST_MAIN(TestNotify)
 #include "tst_notify.moc"
+#include "editors/SchedSave.h"

@@ -705,3 +705,4 @@ private slots:
 
 QTEST_MAIN(TestOwner)
 #include "tst_owner.moc"
+#include "editors/SchedSave.h"

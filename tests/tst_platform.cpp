@@ -1,4 +1,5 @@
 #include "platform/Ansi.h"
+#include "platform/AnsiValidator.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
@@ -418,3 +419,4 @@ private slots:
 
 QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
+#include "platform/WorkArea.h"

@@ -594,3 +594,4 @@ private slots:
 
 QTEST_MAIN(TestSchedFile)
 #include "tst_schedfile.moc"
+#include "editors/SchedSave.h"

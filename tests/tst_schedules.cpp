@@ -549,3 +549,5 @@ private slots:
 
 QTEST_MAIN(TestSchedules)
 #include "tst_schedules.moc"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"

@@ -85,6 +85,8 @@ class TestTurnCycle : public QObject {
     QStringList views;        // what the cycle asked of its views, in order
     QString failing;          // the view that throws, if any
     std::function<void()> inNotice; // runs while a notice is up
+    bool holdNotices = false; // notices stay up until answered by the test
+    quint64 heldNotice = 0;
     TurnClock::Clock::time_point now = TurnClock::Clock::now();
     std::vector<TurnRecord> records; // the record of turns
     // The wall clock goes with now, from this moment.
@@ -114,6 +116,19 @@ class TestTurnCycle : public QObject {
         return notices.isEmpty() ? QString() : notices.last();
     }
 
+    // The owner's commands, for the turn running now.
+    void Next() { cycle->NextTurn(cycle->Token()); }
+    void AddFive() { cycle->AddMinutes(cycle->Token(), 5); }
+    void Pause() { cycle->Pause(cycle->Token()); }
+    void Continue() { cycle->Continue(cycle->Token()); }
+
+    // A run ended as a crash or a kill ends it: the files stay as they were.
+    std::optional<CycleState> Crash()
+    {
+        cycle.reset();
+        return LoadCycleState();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -125,6 +140,8 @@ private slots:
         views.clear();
         failing.clear();
         inNotice = nullptr;
+        holdNotices = false;
+        heldNotice = 0;
         cycle = std::make_unique<TurnCycle>();
         cycle->Now = [this] { return now; };
         records.clear();
@@ -132,20 +149,39 @@ private slots:
         cycle->WallNow = [this, nowAtStart] {
             return wallStart.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(now - nowAtStart).count());
         };
-        TurnCycle::Hooks& v = cycle->Views;
-        v.TurnEnded = [this](const TurnRecord& r) { records.push_back(r); };
-        v.PlaySound = [this] { View("sound"); };
-        v.BringBack = [this] { View("back"); };
-        v.ShowNotice = [this](const QString& l1, const QString& l2) {
-            View("notice " + l1 + "|" + l2);
+        TurnCycle::Store& keep = cycle->Keep;
+        keep.Save = [this](const CycleState& s) {
+            if (failing == "disk") return false;
+            return SaveCycleState(s);
+        };
+        keep.Clear = [] { ClearCycleState(); };
+        keep.Record = [this](const TurnRecord& r) {
+            records.push_back(r);
+            return true;
+        };
+        keep.RecordOnce = [this](const TurnRecord& r) {
+            if (!records.empty() && FormatTurnRecord(records.back()) == FormatTurnRecord(r)) return true;
+            records.push_back(r);
+            return true;
+        };
+        TurnCycle* c = cycle.get();
+        // The words are the views' own; these are the program's.
+        connect(c, &TurnCycle::NoticeRequested, c, [this, c](const TurnChange& change) {
+            const QString line1 = change.Ended.isEmpty() ? "It is now the turn for " + change.Next + "." : "Time is up for " + change.Ended + ".";
+            const QString line2 = change.Ended.isEmpty() ? QString()
+                                  : change.Complete      ? QString("Rotapass has completed its cycle.")
+                                                         : "It is now the turn for " + change.Next + ".";
+            View("notice " + line1 + "|" + line2);
             if (inNotice) std::exchange(inNotice, nullptr)();
-        };
-        v.PutAway = [this] { View("away"); };
-        v.Close = [this] { View("close"); };
-        v.WarnTurnEnding = [this] { View("warn"); };
-        v.Changed = [this] {
+            if (holdNotices) heldNotice = change.Notice;
+            else c->Acknowledge(change.Notice);
+        });
+        connect(c, &TurnCycle::PutAwayRequested, c, [this] { View("away"); });
+        connect(c, &TurnCycle::Completed, c, [this] { View("close"); });
+        connect(c, &TurnCycle::WarnTurnEnding, c, [this] { View("warn"); });
+        connect(c, &TurnCycle::Changed, c, [this] {
             if (failing == "changed") throw std::runtime_error("changed");
-        };
+        });
     }
     void cleanup()
     {
@@ -162,13 +198,13 @@ private slots:
         QCOMPARE(cycle->Timer().timerType(), Qt::PreciseTimer);
         views.clear();
         QCOMPARE(TicksToNotice(5), 2);
-        QCOMPARE(views, (QStringList{"sound", "back", "notice Time is up for Anna.|It is now the turn for Ben.", "away"}));
+        QCOMPARE(views, (QStringList{"notice Time is up for Anna.|It is now the turn for Ben.", "away"}));
         QCOMPARE(cycle->Entry(), 2);
         QCOMPARE(cycle->Ticks(), 0);
         QVERIFY(cycle->Timing());
         views.clear();
         QCOMPARE(TicksToNotice(5), 2);
-        QCOMPARE(views, (QStringList{"sound", "back", "notice Time is up for Ben.|Rotapass has completed its cycle.", "away", "close"}));
+        QCOMPARE(views, (QStringList{"notice Time is up for Ben.|Rotapass has completed its cycle.", "away", "close"}));
         QVERIFY(!cycle->Running());
         QVERIFY(!cycle->Timer().isActive());
         QVERIFY(!QFile::exists(CycleStatePath()));
@@ -180,7 +216,7 @@ private slots:
         cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
         bool timing = true;
         inNotice = [&] { timing = cycle->Timer().isActive() || cycle->Timing(); };
-        cycle->NextTurn();
+        Next();
         QVERIFY(!timing);
     }
 
@@ -189,9 +225,7 @@ private slots:
     {
         QTest::addColumn<QString>("fails");
         QTest::addColumn<bool>("throws");
-        QTest::newRow("sound: out of memory") << "bad_alloc sound" << true;
-        QTest::newRow("sound: error") << "sound" << true;
-        QTest::newRow("bringing back") << "back" << true;
+        QTest::newRow("notice: out of memory") << "bad_alloc notice Time is up for Anna.|It is now the turn for Ben." << true;
         QTest::newRow("the status views") << "changed" << true;
         QTest::newRow("putting away") << "away" << true;
         QTest::newRow("the state file cannot be written") << "disk" << false;
@@ -203,18 +237,16 @@ private slots:
         cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 3}}, 1));
         cycle->MyTimerTimer();
         failing = fails;
-        if (fails == "disk") { // a folder where the file should be
-            QFile::remove(CycleStatePath());
-            QVERIFY(QDir().mkpath(CycleStatePath()));
-        }
         if (throws) QVERIFY_THROWS_EXCEPTION(std::exception, cycle->MyTimerTimer());
         else cycle->MyTimerTimer();
         QCOMPARE(LastNotice(), "notice Time is up for Anna.|It is now the turn for Ben.");
+        QCOMPARE(records.size(), size_t(1));
+        // Answered (by hand where the notice failed), it starts the next turn, which runs its full length.
+        failing.clear();
+        if (cycle->AwaitingNotice()) cycle->Acknowledge(2);
         QVERIFY(cycle->Timing());
         QCOMPARE(cycle->Entry(), 2);
         QCOMPARE(cycle->Ticks(), 0);
-        // The next turn runs its full length.
-        failing.clear();
         QCOMPARE(TicksToNotice(10), 6);
         QCOMPARE(LastNotice(), "notice Time is up for Ben.|Rotapass has completed its cycle.");
     }
@@ -223,16 +255,17 @@ private slots:
     void failedTickIsReported()
     {
         int reported = 0;
-        cycle->Views.ReportError = [&] {
+        connect(cycle.get(), &TurnCycle::Failed, this, [&] {
             try {
                 throw;
             } catch (const std::bad_alloc&) {
                 ++reported;
             }
-        };
+        });
         cycle->SetTickInterval(1);
         cycle->Activate(Schedule({{"Anna", 0}, {"Ben", 65535}}, 1));
-        failing = "bad_alloc sound";
+        failing = "bad_alloc changed";
+        connect(cycle.get(), &TurnCycle::Changed, this, [this] { View("changed"); });
         QTRY_COMPARE(reported, 1);
         QVERIFY(cycle->Timing());
         QCOMPARE(cycle->Entry(), 2);
@@ -244,13 +277,14 @@ private slots:
         cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
         cycle->MyTimerTimer();
         QVERIFY(QFile::exists(CycleStatePath()));
-        cycle->Stop();
+        const TurnToken turn = cycle->Token();
+        cycle->Stop(turn);
         QVERIFY(!cycle->Timer().isActive());
         QVERIFY(!QFile::exists(CycleStatePath()));
         views.clear();
         for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
-        cycle->NextTurn();
-        cycle->AddFiveMinutes();
+        cycle->NextTurn(turn);
+        cycle->AddMinutes(turn, 5);
         QCOMPARE(views, QStringList());
         QVERIFY(!QFile::exists(CycleStatePath()));
     }
@@ -267,9 +301,9 @@ private slots:
         QFETCH(bool, activation);
         if (!activation) cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
         views.clear();
-        inNotice = [this] { cycle->Stop(); };
+        inNotice = [this] { cycle->Close(); };
         if (activation) cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
-        else cycle->NextTurn();
+        else Next();
         QVERIFY(!views.contains("away"));
         QVERIFY(!cycle->Timer().isActive());
         QVERIFY(!QFile::exists(CycleStatePath()));
@@ -284,14 +318,18 @@ private slots:
         now += std::chrono::seconds(30);
         cycle->MyTimerTimer();
         QVERIFY(FileText().endsWith("entry=1\nround=1\nticks=1\nextra=0\nmsleft=90000\n"));
-        cycle->AddFiveMinutes();
+        AddFive();
         QVERIFY(FileText().endsWith("entry=1\nround=1\nticks=1\nextra=5\nmsleft=390000\n"));
-        cycle->NextTurn();
+        // While its notice is up, the next turn waits, saved before the notice came.
+        QByteArray duringNotice;
+        inNotice = [&] { duringNotice = FileText(); };
+        Next();
+        QVERIFY2(duringNotice.endsWith("entry=2\nround=1\nticks=0\nextra=0\nmsleft=60000\nwaiting=1\n"), duringNotice);
         QVERIFY(FileText().endsWith("entry=2\nround=1\nticks=0\nextra=0\nmsleft=60000\n"));
         // Killed during the last notice: nothing is left to resume.
         bool keptDuringLastNotice = true;
         inNotice = [&] { keptDuringLastNotice = QFile::exists(CycleStatePath()); };
-        cycle->NextTurn();
+        Next();
         QVERIFY(!keptDuringLastNotice);
         QVERIFY(!QFile::exists(CycleStatePath()));
     }
@@ -300,10 +338,10 @@ private slots:
     void restoreGoesOnWhereItStood()
     {
         cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 5}, {"Carl", 1}}, 2));
-        cycle->NextTurn();
+        Next();
         for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
         now += std::chrono::seconds(100);
-        cycle->AddFiveMinutes();
+        AddFive();
         const CycleState before = cycle->Snapshot();
         cycle.reset(); // as a crash would end it: the file stays
         const std::optional<CycleState> saved = LoadCycleState();
@@ -370,26 +408,26 @@ private slots:
         if (action == "time up") ticks(20);
         if (action == "next turn") {
             now += seconds(210);
-            cycle->NextTurn();
+            Next();
         }
         if (action == "paused") {
             now += seconds(120);
-            cycle->Pause();
+            Pause();
             now += std::chrono::hours(2);
-            cycle->Continue();
+            Continue();
             now += seconds(60);
-            cycle->NextTurn();
+            Next();
         }
         if (action == "extended") {
-            cycle->AddFiveMinutes();
+            AddFive();
             ticks(30);
         }
         now += seconds(action == "closed" || action == "stopped" || action == "replaced" ? 60 : 0);
-        if (action == "closed") cycle->Stop();
-        if (action == "stopped") cycle->Stop(kEndedStopped);
+        if (action == "closed") cycle->Close();
+        if (action == "stopped") cycle->Stop(cycle->Token());
         if (action == "replaced") cycle->Activate(Schedule({{"Carl", 5}}, 1));
         if (action == "closed in notice") {
-            inNotice = [this] { cycle->Stop(); };
+            inNotice = [this] { cycle->Close(); };
             ticks(20);
         }
         if (action == "resumed") {
@@ -401,7 +439,7 @@ private slots:
             now += std::chrono::hours(1);
             QVERIFY(cycle->Restore(*saved));
             now += seconds(60);
-            cycle->NextTurn();
+            Next();
         }
         QCOMPARE(records.size(), size_t(1));
         const TurnRecord& r = records[0];
@@ -422,16 +460,22 @@ private slots:
         CycleState s = State(Schedule({{"Anna", 10}, {"Ben", 5}}, 1), 1, 1, 6, 5, 720000);
         const QDateTime now(QDate(2026, 12, 15), QTime(9, 0), Qt::OffsetFromUTC, 3600);
         s.StartedAt = wallStart.toSecsSinceEpoch();
-        TurnRecord r = TurnCycle::NotResumed(s, now);
+        TurnRecord r = *TurnCycle::NotResumed(s, now);
         QCOMPARE(r.Start, wallStart);
         QCOMPARE(r.End, wallStart.addSecs(180));
         QCOMPARE(r.Used, qint64(3));
         QCOMPARE(r.Added, qint64(5));
         QCOMPARE(r.Ended, kEndedNotResumed);
-        s.StartedAt = 0; // saved before the start was kept
-        r = TurnCycle::NotResumed(s, now);
-        QCOMPARE(r.Start, now.addSecs(-180));
-        QCOMPARE(r.End, now);
+        // Not known (saved before the start was kept), or ahead of now: the turn ended now.
+        for (const QDateTime& start : {QDateTime(), now.addSecs(1), QDateTime(QDate(9999, 12, 31), QTime(23, 0), Qt::UTC)}) {
+            s.StartedAt = start.isValid() ? start.toSecsSinceEpoch() : 0;
+            r = *TurnCycle::NotResumed(s, now);
+            QCOMPARE(r.Start, now.addSecs(-180));
+            QCOMPARE(r.End, now);
+        }
+        // A turn that had not begun is owed no record.
+        s.Waiting = true;
+        QVERIFY(!TurnCycle::NotResumed(s, now));
     }
 
     // The clock never shows more than the remaining ticks take.
@@ -633,7 +677,7 @@ private slots:
     void longestTurnKept()
     {
         cycle->Activate(Schedule({{"Anna", 65535}, {"Ben", 1}}, 1));
-        for (int i = 0; i < 3; ++i) cycle->AddFiveMinutes();
+        for (int i = 0; i < 3; ++i) AddFive();
         cycle->MyTimerTimer();
         const std::optional<CycleState> saved = LoadCycleState();
         QVERIFY(saved);
@@ -647,7 +691,7 @@ private slots:
     void extensionsBounded()
     {
         QVERIFY(cycle->Restore(State(Schedule({{"Anna", 65535}}, 1), 1, 1, 0, kMaxExtraMinutes - 10, 0)));
-        for (int i = 0; i < 4; ++i) cycle->AddFiveMinutes();
+        for (int i = 0; i < 4; ++i) AddFive();
         QCOMPARE(cycle->Extension(), kMaxExtraMinutes);
         QVERIFY(CycleStateValid(cycle->Snapshot()));
         QVERIFY(LoadCycleState());
@@ -703,7 +747,7 @@ private slots:
         now = start + std::chrono::milliseconds(at);
         const int ticks = cycle->Ticks();
         const std::chrono::milliseconds left(600000 - at);
-        cycle->Pause();
+        Pause();
         QVERIFY(cycle->Paused());
         QVERIFY(cycle->Timing());
         QVERIFY(!cycle->Timer().isActive());
@@ -717,7 +761,7 @@ private slots:
         QCOMPARE(LastNotice(), "notice It is now the turn for Anna.|");
 
         now += std::chrono::minutes(1);
-        cycle->Continue();
+        Continue();
         QVERIFY(!cycle->Paused());
         QVERIFY(!FileText().contains("paused"));
         QCOMPARE(cycle->TimeLeft(), left);
@@ -738,8 +782,8 @@ private slots:
         now = start + std::chrono::milliseconds(30000);
         cycle->MyTimerTimer();
         now = start + std::chrono::milliseconds(59950);
-        cycle->Pause();
-        cycle->Continue();
+        Pause();
+        Continue();
         QCOMPARE(cycle->Timer().interval(), 50);
         QTRY_VERIFY(cycle->Ticks() >= 2);
         QCOMPARE(cycle->Timer().interval(), 200);
@@ -752,27 +796,27 @@ private slots:
         cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 1}}, 1));
         now += std::chrono::seconds(45);
         cycle->MyTimerTimer();
-        cycle->Pause();
-        cycle->AddFiveMinutes();
+        Pause();
+        AddFive();
         QVERIFY(cycle->Paused());
         QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(855000));
         QVERIFY(FileText().endsWith("extra=5\nmsleft=855000\npaused=1\n"));
         now += std::chrono::minutes(3);
-        cycle->Continue();
+        Continue();
         QCOMPARE(cycle->Timer().interval(), 15000);
         QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(855000));
-        cycle->Pause();
-        cycle->NextTurn();
+        Pause();
+        Next();
         QCOMPARE(LastNotice(), "notice Time is up for Anna.|It is now the turn for Ben.");
         QCOMPARE(cycle->Entry(), 2);
         QVERIFY(!cycle->Paused());
         QVERIFY(cycle->Timer().isActive());
         QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(60000));
         // Neither while a turn-over notice is up nor after the cycle is there anything to pause.
-        inNotice = [this] { cycle->Pause(); };
-        cycle->NextTurn();
+        inNotice = [this] { Pause(); };
+        Next();
         QVERIFY(!cycle->Paused());
-        cycle->Pause();
+        Pause();
         QVERIFY(!cycle->Paused());
     }
 
@@ -783,7 +827,7 @@ private slots:
         now += std::chrono::seconds(30);
         cycle->MyTimerTimer();
         now += std::chrono::seconds(20);
-        cycle->Pause();
+        Pause();
         cycle.reset();
         const std::optional<CycleState> saved = LoadCycleState();
         QVERIFY(saved && saved->Paused);
@@ -797,7 +841,7 @@ private slots:
         now += std::chrono::hours(2);
         QCOMPARE(cycle->TimeLeft(), std::chrono::milliseconds(550000));
         QVERIFY(FileText().endsWith("ticks=1\nextra=0\nmsleft=550000\npaused=1\n"));
-        cycle->Continue();
+        Continue();
         QCOMPARE(cycle->Timer().interval(), 10000);
         QCOMPARE(TicksToNotice(40), 19);
     }
@@ -813,6 +857,157 @@ private slots:
         QCOMPARE(views, QStringList{"warn"});
         cycle->MyTimerTimer();
         QCOMPARE(views, QStringList{"warn"});
+    }
+    // A command carries the turn it was given for: when that turn is over by the
+    // time it comes (the owner was asked for the password meanwhile), nothing changes.
+    void staleCommandsDropped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("next turn") << "next";
+        QTest::newRow("add minutes") << "add";
+        QTest::newRow("pause") << "pause";
+        QTest::newRow("stop") << "stop";
+    }
+    void staleCommandsDropped()
+    {
+        QFETCH(QString, command);
+        const auto give = [&](TurnToken turn) {
+            if (command == "next") cycle->NextTurn(turn);
+            if (command == "add") cycle->AddMinutes(turn, 5);
+            if (command == "pause") cycle->Pause(turn);
+            if (command == "stop") cycle->Stop(turn);
+        };
+        cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 2}}, 1));
+        const TurnToken anna = cycle->Token();
+        QVERIFY(anna != 0);
+        holdNotices = true;
+        TicksToNotice(2); // Anna's time runs out while the command waits
+        QCOMPARE(cycle->Token(), TurnToken(0));
+        give(anna);
+        QVERIFY(cycle->AwaitingNotice());
+        cycle->Acknowledge(heldNotice);
+        give(anna);
+        QVERIFY(cycle->Timing());
+        QCOMPARE(cycle->Entry(), 2);
+        QCOMPARE(cycle->Extension(), 0);
+        QVERIFY(!cycle->Paused());
+        QCOMPARE(records.size(), size_t(1));
+        // Given for Ben's turn, it acts as it should.
+        holdNotices = false;
+        give(cycle->Token());
+        if (command == "next") QCOMPARE(LastNotice(), "notice Time is up for Ben.|Rotapass has completed its cycle.");
+        if (command == "add") QCOMPARE(cycle->Extension(), 5);
+        if (command == "pause") QVERIFY(cycle->Paused());
+        if (command == "stop") QVERIFY(!cycle->Running());
+        QCOMPARE(records.size(), command == "next" || command == "stop" ? size_t(2) : size_t(1));
+    }
+
+    // Killed at any point, the next start neither runs a finished turn again nor
+    // records one twice, whether the saved cycle is resumed or declined.
+    void killedAnywhere_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("resume");
+        QTest::addColumn<QString>("resumedUser"); // empty: nothing to resume
+        QTest::addColumn<QStringList>("recorded"); // user and ending of every record, once all is done
+        const QString ben = "Ben", none;
+        const QStringList annaUp{"Anna time up"}, annaNext{"Anna next turn"};
+        for (const bool resume : {true, false}) {
+            const char* how = resume ? "resumed" : "declined";
+            const auto row = [&](const char* when, const QString& user, QStringList recorded) {
+                QTest::addRow("%s, %s", when, how) << QString(when) << resume << (resume ? user : none) << recorded;
+            };
+            row("in a turn", "Anna", resume ? QStringList{} : QStringList{"Anna not resumed"});
+            row("in the notice of a turn's end", ben, annaUp);
+            row("in the notice of Next Turn", ben, annaNext);
+            row("before the owed record was written", ben, annaUp);
+            row("after the owed record, before the state moved on", ben, annaUp);
+            row("in the last notice", none, QStringList{"Anna time up", "Ben time up"});
+        }
+    }
+    void killedAnywhere()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, resume);
+        QFETCH(QString, resumedUser);
+        QFETCH(QStringList, recorded);
+        holdNotices = true;
+        const TSchedRec schedule = Schedule({{"Anna", 2}, {"Ben", when == "in the last notice" ? 1 : 3}}, 1);
+        cycle->Activate(schedule);
+        cycle->Acknowledge(heldNotice);
+        if (when == "in a turn") {
+            cycle->MyTimerTimer();
+        } else if (when == "in the notice of Next Turn") {
+            Next();
+        } else if (when == "in the last notice") {
+            TicksToNotice(4);
+            cycle->Acknowledge(heldNotice);
+            TicksToNotice(2);
+        } else {
+            TicksToNotice(4);
+        }
+        std::optional<CycleState> saved = Crash();
+        QCOMPARE(bool(saved), when != "in the last notice");
+        if (saved && when.startsWith("before the owed")) {
+            saved->Pending = FormatTurnRecord(records.back()).toStdString();
+            records.pop_back();
+        }
+        if (saved && when.startsWith("after the owed")) saved->Pending = FormatTurnRecord(records.back()).toStdString();
+        const std::vector<TurnRecord> before = records;
+        init();
+        records = before;
+        if (saved) {
+            if (resume) QVERIFY(cycle->Restore(*saved));
+            else cycle->Decline(*saved);
+        }
+        if (resume && saved) {
+            QCOMPARE(cycle->Status().User, resumedUser);
+            // The turn runs from its start or where it stood, and is recorded once when it ends.
+            QVERIFY(cycle->Timing());
+            Next();
+            recorded << resumedUser + " next turn";
+        }
+        QStringList got;
+        for (const TurnRecord& r : records) got << r.User + " " + r.Ended;
+        QCOMPARE(got, recorded);
+        if (!resume) QVERIFY(!QFile::exists(CycleStatePath()));
+    }
+
+    // Ended from outside (a logout), the running turn is recorded as far as it
+    // went, and its rest waits for the next start: resumed, it runs what was
+    // left and records only that; declined, it owes nothing more.
+    void suspendKeepsTheRest()
+    {
+        cycle->Activate(Schedule({{"Anna", 10}, {"Ben", 5}}, 1));
+        for (int i = 0; i < 8; ++i) {
+            now += std::chrono::seconds(30);
+            cycle->MyTimerTimer();
+        }
+        cycle->Suspend();
+        QVERIFY(!cycle->Running());
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].Ended, kEndedClosed);
+        QCOMPARE(records[0].Used, qint64(4));
+        std::optional<CycleState> saved = Crash();
+        QVERIFY(saved && saved->Waiting);
+        const std::vector<TurnRecord> before = records;
+        init();
+        records = before;
+        now += std::chrono::hours(1);
+        QVERIFY(cycle->Restore(*saved));
+        QCOMPARE(cycle->Status().User, "Anna");
+        QCOMPARE(cycle->TimeLeft(), std::chrono::minutes(6));
+        QCOMPARE(TicksToNotice(20), 12);
+        QCOMPARE(records.size(), size_t(2));
+        QCOMPARE(records[1].Used, qint64(6));
+        QCOMPARE(records[1].Start, wallStart.addSecs(3600));
+
+        init();
+        QVERIFY(!TurnCycle::NotResumed(*saved, QDateTime::currentDateTime()));
+        QVERIFY(SaveCycleState(*saved));
+        cycle->Decline(*LoadCycleState());
+        QVERIFY(records.empty());
+        QVERIFY(!QFile::exists(CycleStatePath()));
     }
 };
 

@@ -381,3 +381,5 @@ private slots:
 
 QTEST_MAIN(TestUsers)
 #include "tst_users.moc"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"

@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
+#include "platform/WorkArea.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,0 +1,160 @@
+#include "app/CycleController.h"
+
+#include "app/ShowIt.h"
+#include "app/TrayStatus.h"
+#include "app/WindowParking.h"
+#include "app/main.h"
+#include "platform/Ansi.h"
+#include "platform/Controls.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "platform/ProgramFiles.h"
+#include "platform/Sound.h"
+#include "store/Common.h"
+#include "store/CycleState.h"
+
+#include <QPointer>
+
+CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParking& parking, OwnerGuard& guard)
+    : QObject(window), Window(window), Cycle(cycle), Parking(parking), Guard(guard)
+{
+    // Every handler runs guarded: nothing it throws reaches the event loop.
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, [this, handler] { Guarded(Window, handler); });
+    };
+    connect(&Cycle, &TurnCycle::NoticeRequested, this,
+            [this](const TurnChange& c) { Guarded(Window, [&] { NoticeRequested(c); }); });
+    on(&Cycle, &TurnCycle::PutAwayRequested, [this] {
+        Parking.PutAway();
+        UpdateTray();
+    });
+    on(&Cycle, &TurnCycle::WarnTurnEnding, [this] { WarnTurnEnding(); });
+    on(&Cycle, &TurnCycle::Changed, [this] { UpdateTray(); });
+    on(&Cycle, &TurnCycle::Completed, [this] { Window->EndProgram(); });
+    connect(&Cycle, &TurnCycle::Failed, this, [this] { ReportException(Window); });
+    Ui::MainWin& ui = Window->ui;
+    on(ui.CyclePause, &QAction::triggered, [this] { PauseOrContinue(); });
+    on(ui.CycleNext, &QAction::triggered, [this] { NextTurn(); });
+    on(ui.CycleAdd, &QAction::triggered, [this] { AddFiveMinutes(); });
+    on(ui.CycleStop, &QAction::triggered, [this] { StopCycle(); });
+    on(ui.MenuCycle, &QMenu::aboutToShow, [this] { UpdateCycleMenu(); });
+    UpdateCycleMenu();
+}
+
+void CycleController::NextTurn()
+{
+    Guard.ForTurn(Cycle, [this](TurnToken turn) { Cycle.NextTurn(turn); });
+}
+
+void CycleController::AddFiveMinutes()
+{
+    Guard.ForTurn(Cycle, [this](TurnToken turn) { Cycle.AddMinutes(turn, 5); });
+}
+
+void CycleController::PauseOrContinue()
+{
+    const bool pause = !Cycle.Paused();
+    Guard.ForTurn(Cycle, [this, pause](TurnToken turn) {
+        if (pause) Cycle.Pause(turn);
+        else Cycle.Continue(turn);
+    });
+}
+
+void CycleController::StopCycle()
+{
+    Guard.ForTurn(Cycle, [this](TurnToken turn) {
+        const QString question = "Stop the schedule " + FromAnsi(Cycle.Schedule().SchedName.Str()) + "?";
+        if (MessageBox(Window, question, "Confirm", MB_YESNO) == IDYES) Cycle.Stop(turn);
+    });
+    UpdateTray();
+}
+
+// With the owner password set, only the owner may let a saved cycle go.
+void CycleController::OfferResume()
+{
+    // A cycle started meanwhile is the one that counts; its state is in the file already.
+    if (Cycle.Running()) return;
+    const std::optional<CycleState> saved = LoadCycleState();
+    if (!saved) return;
+    const qint64 minutes = (TurnCycle::TimeLeftOf(*saved) + 59999) / 60000;
+    // One substitution, so that a "%1" in a name stays as it is.
+    const QString question = QString("Resume the schedule %1 at %2's turn (%3 left)?")
+                                 .arg(FromAnsi(saved->Schedule.SchedName.Str()),
+                                      FromAnsi(saved->Schedule.Entries[saved->Entry - 1].UserName.Str()),
+                                      minutes == 1 ? QString("1 minute") : QString("%1 minutes").arg(minutes));
+    const bool declined = MessageBox(Window, question, "Confirm", MB_YESNO) != IDYES;
+    if (Cycle.Running()) return;
+    if (declined && Guard.Allows()) Cycle.Decline(*saved);
+    else Cycle.Restore(*saved);
+}
+
+// The sound first, on a worker; then the program comes back with the notice.
+void CycleController::NoticeRequested(const TurnChange& change)
+{
+    const bool activation = change.Ended.isEmpty();
+    const QString wave = !activation && Settings && Settings->UseSound ? TimeUpSound(AppDir) : QString();
+    if (wave.isEmpty()) {
+        ShowNotice(change);
+        return;
+    }
+    PlaySoundAside(wave, this, [this, change] { Guarded(Window, [&] { ShowNotice(change); }); });
+}
+
+// A notice above the program, answered when the user closes it; the program goes on meanwhile.
+void CycleController::ShowNotice(const TurnChange& change)
+{
+    const bool activation = change.Ended.isEmpty();
+    if (!activation) Parking.BringBack();
+    UpdateTray();
+    auto* notice = new TShowChange(Window);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowModality(Qt::ApplicationModal);
+    notice->ui.Line1->setText(activation ? "It is now the turn for " + change.Next + "." : "Time is up for " + change.Ended + ".");
+    notice->ui.Line2->setText(activation ? QString()
+                              : change.Complete ? QString("Rotapass has completed its cycle.")
+                                                : "It is now the turn for " + change.Next + ".");
+    const quint64 id = change.Notice;
+    connect(notice, &QDialog::finished, this, [this, id] { Guarded(Window, [&] { Cycle.Acknowledge(id); }); });
+    notice->show();
+}
+
+void CycleController::WarnTurnEnding()
+{
+    if (Settings && Settings->WarnIt && Tray) Tray->Notify(Cycle.UserName(Cycle.Entry()) + ": 1 minute left");
+}
+
+// The tray shows the running turn in minimising mode; hidden mode shows nothing at all.
+void CycleController::UpdateTray()
+{
+    UpdateCycleMenu();
+    const bool wanted = Cycle.Running() && Settings && !Settings->HideIt;
+    if (!Tray) {
+        if (!wanted) return;
+        Tray = new TrayStatus([this] { return Cycle.Status(); }, this);
+        const auto on = [this](auto signal, auto handler) {
+            connect(Tray, signal, this, [this, handler] { Guarded(Window, handler); });
+        };
+        on(&TrayStatus::ShowRequested, [this] {
+            Parking.BringBack();
+            UpdateTray();
+        });
+        on(&TrayStatus::PauseRequested, [this] { PauseOrContinue(); });
+        on(&TrayStatus::NextTurnRequested, [this] { NextTurn(); });
+        on(&TrayStatus::AddMinutesRequested, [this] { AddFiveMinutes(); });
+    }
+    Tray->SetTurnActionsEnabled(Cycle.Timing());
+    Tray->SetVisible(wanted);
+}
+
+void CycleController::UpdateCycleMenu()
+{
+    Ui::MainWin& ui = Window->ui;
+    const bool running = Cycle.Running(), timing = Cycle.Timing();
+    QString line = running ? TrayStatus::ToolTip(Cycle.Status()) : QString("No schedule is running.");
+    ui.CycleStatus->setText(line.replace("&", "&&"));
+    ui.CyclePause->setText(Cycle.Paused() ? "&Continue" : "&Pause");
+    ui.CyclePause->setEnabled(timing);
+    ui.CycleNext->setEnabled(timing);
+    ui.CycleAdd->setEnabled(timing);
+    ui.CycleStop->setEnabled(timing);
+}

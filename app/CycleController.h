@@ -1,0 +1,38 @@
+#pragma once
+#include "app/OwnerGuard.h"
+#include "app/TurnCycle.h"
+
+#include <QObject>
+
+class TMainWin;
+class TrayStatus;
+class WindowParking;
+
+// Lets the main window, its notices, the tray and the Cycle menu show the turn
+// cycle and steer it: the cycle tells what happened, this answers by calls.
+class CycleController : public QObject {
+    Q_OBJECT
+public:
+    CycleController(TMainWin* window, TurnCycle& cycle, WindowParking& parking, OwnerGuard& guard);
+
+    // The owner's commands, each for the turn running when it was given.
+    void NextTurn();
+    void AddFiveMinutes();
+    void PauseOrContinue(); // as the menu said when it was chosen
+    void StopCycle();       // asks, ends the cycle, keeps the program open
+    // A cycle that ended with the program's crash or kill may go on where it was.
+    void OfferResume();
+    void UpdateTray(); // and the Cycle menu
+
+    TrayStatus* Tray = nullptr;
+
+private:
+    void NoticeRequested(const TurnChange& change);
+    void ShowNotice(const TurnChange& change);
+    void WarnTurnEnding();
+    void UpdateCycleMenu();
+    TMainWin* Window;
+    TurnCycle& Cycle;
+    WindowParking& Parking;
+    OwnerGuard& Guard;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Puts the main window out of the way between notices and brings it back:
+// hidden in hidden mode, else minimised, or hidden where the window manager
+// never minimises it. What the user does to the window meanwhile wins.
+class WindowParking : public QObject {
+    Q_OBJECT
+public:
+    // hideIt tells whether hidden mode is on; it is read at every use.
+    WindowParking(QWidget* window, std::function<bool()> hideIt);
+
+    void PutAway();
+    void BringBack();
+    // Tiling window managers have no iconic state, and some others let a request to minimise go.
+    void HideIfNotMinimised();
+    // The screen is the primary monitor's work area; a panel that comes or goes changes it.
+    void KeepScreenArea();
+    void Closed() { Closing = true; }
+    const QTimer& MinimiseCheck() const { return Check; }
+
+private:
+    void Hide();
+    QWidget* Window;
+    std::function<bool()> HideIt;
+    std::optional<QPoint> HiddenAt; // where the frame was when the window was hidden
+    QTimer Check;                   // after minimising: did it take?
+    bool Closing = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "store/SchedFile.h"
+
+class QWidget;
+
+namespace SchedFile {
+// Saves as SaveList does; a file that cannot be opened or created is told in a "File Error" message.
+bool SaveList(QWidget* owner, const TSchedRec& rec, int recNo);
+}
