@@ -1,8 +1,11 @@
 #include "platform/Instance.h"
 
+#include "platform/Places.h"
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,13 +25,6 @@ bool IsOwnFolder(const QString& path)
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
         && (st.st_mode & 022) == 0;
-}
-
-QString ConfigFolder()
-{
-    QString dir = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-    if (dir.isEmpty() || QDir::isRelativePath(dir)) dir = QDir::homePath() + "/.config";
-    return dir;
 }
 
 // An exclusive lock over the whole file, held by the open file description.
@@ -60,9 +56,9 @@ NamedMarker::~NamedMarker()
 QStringList NamedMarker::Folders()
 {
     QStringList folders;
-    const QString session = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    const QString session = RuntimeHome();
     if (IsPrivateFolder(session)) folders << session;
-    if (IsOwnFolder(ConfigFolder())) folders << ConfigFolder();
+    if (IsOwnFolder(ConfigHome())) folders << ConfigHome();
     return folders;
 }
 
@@ -84,7 +80,7 @@ NamedMarker::Result NamedMarker::Create(const QString& name)
 {
     Close();
     // The configuration folder may not be there yet on a first run.
-    if (!QFile::exists(ConfigFolder())) QDir().mkpath(ConfigFolder());
+    if (!QFile::exists(ConfigHome())) QDir().mkpath(ConfigHome());
     for (const QString& folder : Folders()) {
         // Close-on-exec: a program started from here must not keep the marker alive.
         fd = OpenMarker(folder + "/" + name + ".lock", O_RDWR | O_CREAT);
@@ -102,4 +98,17 @@ void NamedMarker::Close()
 {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+QString UnguardedText()
+{
+    const QString session = RuntimeHome().isEmpty() ? QString("$XDG_RUNTIME_DIR (unset)") : RuntimeHome();
+    return QString("Rotapass 97: no private folder for the marker of a running copy (neither %1 nor %2 is this "
+                   "account's alone); another copy may run at the same time.")
+        .arg(session, ConfigHome());
+}
+
+void WarnUnguarded()
+{
+    std::fprintf(stderr, "%s\n", qPrintable(UnguardedText()));
 }
