@@ -130,7 +130,9 @@ OwnerLock::Result OwnerLock::FinishCheck(bool matched)
     CheckUnderWay = false;
     Sync();
     if (matched || !IsSet()) {
-        if (WrongInRow != 0) {
+        // A lock-out that has ended here is ended for the other copies too.
+        const bool sharedLockOut = !SharedText.isEmpty() && !SharedText.startsWith("until=0\n");
+        if (WrongInRow != 0 || sharedLockOut) {
             WrongInRow = 0;
             Publish();
         }

@@ -1,5 +1,6 @@
 #include "platform/Instance.h"
 
+#include "platform/KeepOwnership.h"
 #include "platform/Places.h"
 
 #include <QDir>
@@ -37,14 +38,9 @@ flock WholeFile()
 }
 
 // The marker file, open, when it is a regular file of this account's; else -1.
-int OpenMarker(const QString& path, int flags)
+int OpenMarker(const QString& path, bool create)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    struct stat st {};
-    if (fd < 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())) return fd;
-    ::close(fd);
-    errno = EACCES;
-    return -1;
+    return create ? OpenOrCreateOwnFile(path, O_RDWR, 0600, Links::None) : OpenOwnFile(path, O_RDONLY, Links::None);
 }
 }
 
@@ -65,7 +61,7 @@ QStringList NamedMarker::Folders()
 bool NamedMarker::Exists(const QString& name)
 {
     for (const QString& folder : Folders()) {
-        const int probe = OpenMarker(folder + "/" + name + ".lock", O_RDONLY);
+        const int probe = OpenMarker(folder + "/" + name + ".lock", false);
         if (probe < 0 && errno == ENOENT) return false; // Create would make it here
         if (probe < 0) continue;
         flock lock = WholeFile();
@@ -83,7 +79,7 @@ NamedMarker::Result NamedMarker::Create(const QString& name)
     if (!QFile::exists(ConfigHome())) QDir().mkpath(ConfigHome());
     for (const QString& folder : Folders()) {
         // Close-on-exec: a program started from here must not keep the marker alive.
-        fd = OpenMarker(folder + "/" + name + ".lock", O_RDWR | O_CREAT);
+        fd = OpenMarker(folder + "/" + name + ".lock", true);
         if (fd < 0) continue;
         flock lock = WholeFile();
         if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return Result::Taken;
