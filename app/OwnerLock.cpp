@@ -1,16 +1,41 @@
 #include "app/OwnerLock.h"
 
+#include "platform/DataDir.h"
+#include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
+#include "platform/StateDir.h"
+#include "platform/StrictNumber.h"
 #include "store/Common.h"
 
 #include <QByteArrayList>
+#include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sodium.h>
 
 namespace {
 const char* const kSection = "Misc";
 // The settings reader's size: more than any hash string takes.
 constexpr int kValueSize = 256;
+// The last millisecond of the year 9999.
+constexpr int64_t kMaxWallMs = 253402300799999;
+
+int64_t WallMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<int64_t> Field(const QByteArray& line, const char* key, int64_t max, bool tooLargeIsMax)
+{
+    const QByteArray prefix = QByteArray(key) + '=';
+    if (!line.startsWith(prefix)) return std::nullopt;
+    const StrictNumber n = ReadStrictNumber(std::string_view(line.constData() + prefix.size(), size_t(line.size() - prefix.size())), max);
+    if (n.Kind == NumberText::TooLarge && tooLargeIsMax) return max;
+    if (n.Kind != NumberText::Valid) return std::nullopt;
+    return n.Value;
+}
 
 bool Ready()
 {
@@ -27,15 +52,51 @@ void OwnerLock::Load()
         Hash.clear();
     }
     WrongInRow = 0;
+    SharedKnown = false;
+    Sync();
+}
+
+QString OwnerLock::LockOutFile() const
+{
+    return LockOutPath.isEmpty() ? StateDir() + "/owner.lockout" : LockOutPath;
+}
+
+void OwnerLock::Sync() const
+{
+    QByteArray text;
+    if (ReadOwnFile(LockOutFile(), 256, text, Links::None) != OwnRead::Read) text.clear();
+    if (SharedKnown && text == SharedText) return; // as this object left it: its own times are finer
+    SharedKnown = true;
+    SharedText = text;
+    const QList<QByteArray> lines = text.split('\n');
+    const auto until = lines.size() == 3 && lines[2].isEmpty() ? Field(lines[0], "until", kMaxWallMs, true) : std::nullopt;
+    const auto wrong = until ? Field(lines[1], "wrong", kTries - 1, false) : std::nullopt;
+    const int64_t left = until && wrong ? std::clamp<int64_t>(*until - WallMs(), 0, std::chrono::milliseconds(kLockOut).count()) : 0;
+    WrongInRow = wrong ? int(*wrong) : 0;
+    LockedUntil = left > 0 ? Now() + std::chrono::milliseconds(left) : Clock::time_point{};
+}
+
+void OwnerLock::Publish()
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(LockedUntil - Now()).count();
+    const QByteArray text = "until=" + QByteArray::number(left > 0 ? WallMs() + left : 0) + "\nwrong="
+                          + QByteArray::number(WrongInRow) + "\n";
+    // A count that cannot be shared still holds for this copy.
+    if (MakeDataDir(QFileInfo(LockOutFile()).path()) && ReplaceOwnFile(LockOutFile(), text, Links::None)) {
+        SharedText = text;
+        SharedKnown = true;
+    }
 }
 
 bool OwnerLock::LockedOut() const
 {
+    Sync();
     return Now() < LockedUntil;
 }
 
 int OwnerLock::SecondsLocked() const
 {
+    Sync();
     const auto left = LockedUntil - Now();
     return left.count() > 0 ? int(std::chrono::ceil<std::chrono::seconds>(left).count()) : 0;
 }
@@ -67,14 +128,21 @@ bool OwnerLock::StartCheck()
 OwnerLock::Result OwnerLock::FinishCheck(bool matched)
 {
     CheckUnderWay = false;
+    Sync();
     if (matched || !IsSet()) {
-        WrongInRow = 0;
+        // A lock-out that has ended here is ended for the other copies too.
+        const bool sharedLockOut = !SharedText.isEmpty() && !SharedText.startsWith("until=0\n");
+        if (WrongInRow != 0 || sharedLockOut) {
+            WrongInRow = 0;
+            Publish();
+        }
         return Result::Right;
     }
     if (++WrongInRow >= kTries) {
         WrongInRow = 0;
         LockedUntil = Now() + kLockOut;
     }
+    Publish();
     return Result::Wrong;
 }
 
@@ -98,7 +166,11 @@ bool OwnerLock::ChangeHash(const std::string& hash)
     // At once, and only this key: a crash later cannot lose it.
     if (!WritePrivateProfileString(kSection, kKey, hash, SettingsFile)) return false;
     Hash = hash;
-    WrongInRow = 0;
+    Sync();
+    if (WrongInRow != 0) {
+        WrongInRow = 0;
+        Publish();
+    }
     return true;
 }
 

@@ -8,7 +8,9 @@
 // The owner password, off until set. Only a salted Argon2id hash string is
 // kept, as "Owner Lock" in [Misc] of the settings file, written the moment
 // it changes. Three wrong passwords in a row and no try is taken for 30 s.
-// Passwords come in as byte arrays that are wiped once used.
+// The count and the lock-out are shared by every copy of the program through
+// a small file (LockOutFile), read at every check. Passwords come in as byte
+// arrays that are wiped once used.
 class OwnerLock {
 public:
     using Clock = std::chrono::steady_clock;
@@ -21,6 +23,12 @@ public:
 
     // Reads the setting; a damaged value counts as no password, with a line on stderr.
     void Load();
+    // The file of the shared lock-out: "until=" the end in milliseconds since
+    // 1970 (0: none) and "wrong=" the wrong tries in a row, one line each.
+    // Damaged content counts as no lock-out; an end more than 30 s ahead, as
+    // 30 s from now. Empty: owner.lockout in StateDir().
+    void SetLockOutFile(const QString& path) { LockOutPath = path; }
+    QString LockOutFile() const;
     bool IsSet() const { return !Hash.empty(); }
     // Whether no try is taken now, and for how many more seconds (rounded up).
     bool LockedOut() const;
@@ -52,7 +60,13 @@ public:
 
 private:
     std::string Hash;
-    int WrongInRow = 0;
+    mutable int WrongInRow = 0;
     bool CheckUnderWay = false;
-    Clock::time_point LockedUntil{};
+    mutable Clock::time_point LockedUntil{};
+    QString LockOutPath;
+    mutable QByteArray SharedText; // the file as this object last read or wrote it
+    mutable bool SharedKnown = false;
+
+    void Sync() const;   // takes up what another copy wrote
+    void Publish();      // writes this object's count and lock-out
 };

@@ -1,5 +1,6 @@
 #include "platform/DataDir.h"
 
+#include "platform/Places.h"
 #include "platform/System.h"
 
 #include <QDir>
@@ -7,13 +8,7 @@
 
 QString DataDirFor(const QString& exePath)
 {
-    const QString exeDir = DirOfExe(exePath);
-    if (QFileInfo(exeDir + "/" + PortableMarker).exists()) return exeDir;
-    QString base = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
-    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + "/.local/share";
-    base = QDir::cleanPath(base);
-    while (base.endsWith('/')) base.chop(1);
-    return base + "/rotapass";
+    return IsPortable(exePath) ? DirOfExe(exePath) : DataHome() + "/rotapass";
 }
 
 bool MakeDataDir(const QString& dir)

@@ -1,8 +1,12 @@
 #include "platform/Instance.h"
 
+#include "platform/KeepOwnership.h"
+#include "platform/Places.h"
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,13 +28,6 @@ bool IsOwnFolder(const QString& path)
         && (st.st_mode & 022) == 0;
 }
 
-QString ConfigFolder()
-{
-    QString dir = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-    if (dir.isEmpty() || QDir::isRelativePath(dir)) dir = QDir::homePath() + "/.config";
-    return dir;
-}
-
 // An exclusive lock over the whole file, held by the open file description.
 flock WholeFile()
 {
@@ -41,14 +38,9 @@ flock WholeFile()
 }
 
 // The marker file, open, when it is a regular file of this account's; else -1.
-int OpenMarker(const QString& path, int flags)
+int OpenMarker(const QString& path, bool create)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    struct stat st {};
-    if (fd < 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())) return fd;
-    ::close(fd);
-    errno = EACCES;
-    return -1;
+    return create ? OpenOrCreateOwnFile(path, O_RDWR, 0600, Links::None) : OpenOwnFile(path, O_RDONLY, Links::None);
 }
 }
 
@@ -60,16 +52,16 @@ NamedMarker::~NamedMarker()
 QStringList NamedMarker::Folders()
 {
     QStringList folders;
-    const QString session = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    const QString session = RuntimeHome();
     if (IsPrivateFolder(session)) folders << session;
-    if (IsOwnFolder(ConfigFolder())) folders << ConfigFolder();
+    if (IsOwnFolder(ConfigHome())) folders << ConfigHome();
     return folders;
 }
 
 bool NamedMarker::Exists(const QString& name)
 {
     for (const QString& folder : Folders()) {
-        const int probe = OpenMarker(folder + "/" + name + ".lock", O_RDONLY);
+        const int probe = OpenMarker(folder + "/" + name + ".lock", false);
         if (probe < 0 && errno == ENOENT) return false; // Create would make it here
         if (probe < 0) continue;
         flock lock = WholeFile();
@@ -84,10 +76,10 @@ NamedMarker::Result NamedMarker::Create(const QString& name)
 {
     Close();
     // The configuration folder may not be there yet on a first run.
-    if (!QFile::exists(ConfigFolder())) QDir().mkpath(ConfigFolder());
+    if (!QFile::exists(ConfigHome())) QDir().mkpath(ConfigHome());
     for (const QString& folder : Folders()) {
         // Close-on-exec: a program started from here must not keep the marker alive.
-        fd = OpenMarker(folder + "/" + name + ".lock", O_RDWR | O_CREAT);
+        fd = OpenMarker(folder + "/" + name + ".lock", true);
         if (fd < 0) continue;
         flock lock = WholeFile();
         if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return Result::Taken;
@@ -102,4 +94,17 @@ void NamedMarker::Close()
 {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+QString UnguardedText()
+{
+    const QString session = RuntimeHome().isEmpty() ? QString("$XDG_RUNTIME_DIR (unset)") : RuntimeHome();
+    return QString("Rotapass 97: no private folder for the marker of a running copy (neither %1 nor %2 is this "
+                   "account's alone); another copy may run at the same time.")
+        .arg(session, ConfigHome());
+}
+
+void WarnUnguarded()
+{
+    std::fprintf(stderr, "%s\n", qPrintable(UnguardedText()));
 }

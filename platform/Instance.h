@@ -28,3 +28,9 @@ public:
 private:
     int fd = -1;
 };
+
+// What a program says, in one line on stderr, when Create found no safe
+// folder (NoPlace) and it runs on without a marker: another copy may run at
+// the same time. It names the folders it looked at.
+QString UnguardedText();
+void WarnUnguarded();

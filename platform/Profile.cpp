@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include "platform/KeepOwnership.h"
+#include "platform/Places.h"
 #include "platform/ProfileText.h"
 
 #include <QDir>
@@ -9,35 +10,71 @@
 #include <QSaveFile>
 #include <SimpleIni.h>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 
 namespace {
 using Ini = CSimpleIniA;
 
+// Said once for each file and size refused, however many keys are read.
+void ReportTooLarge(const QString& path, qint64 size)
+{
+    static QString reported;
+    const QString key = path + '\n' + QString::number(size);
+    if (key == reported) return;
+    reported = key;
+    std::fprintf(stderr, "Rotapass 97: %s is larger than %lld bytes and is not read; the defaults apply.\n",
+                 qPrintable(path), static_cast<long long>(kMaxProfileBytes));
+}
+
 bool Load(Ini& ini, const QString& path)
 {
-    QFile file;
-    if (!OpenOwnFile(file, path, QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
-    return ini.LoadData(data.constData(), size_t(data.size())) >= 0;
+    QByteArray data;
+    const OwnRead read = ReadOwnFile(path, kMaxProfileBytes, data, Links::OwnOnly);
+    if (read == OwnRead::TooLarge) ReportTooLarge(path, QFileInfo(path).size());
+    return read == OwnRead::Read && ini.LoadData(data.constData(), size_t(data.size())) >= 0;
 }
+
+std::string Value(const Ini& ini, bool loaded, const std::string& section, const std::string& key,
+                  const std::string& defaultText, int size)
+{
+    const char* value = loaded ? ini.GetValue(section.c_str(), key.c_str(), nullptr) : nullptr;
+    const std::string text = value ? value : defaultText;
+    return text.substr(0, size_t(std::max(size - 1, 0)));
+}
+}
+
+struct ProfileSnapshot::Parsed {
+    Ini ini{false, false, false};
+    bool loaded = false;
+};
+
+ProfileSnapshot::ProfileSnapshot(const QString& fileName) : d(std::make_unique<Parsed>())
+{
+    d->loaded = Load(d->ini, ProfilePath(fileName));
+}
+
+ProfileSnapshot::~ProfileSnapshot() = default;
+
+std::string ProfileSnapshot::Get(const std::string& section, const std::string& key, const std::string& defaultText, int size) const
+{
+    return Value(d->ini, d->loaded, section, key, defaultText, size);
+}
+
+bool ProfileSnapshot::HasSection(const std::string& section) const
+{
+    return d->loaded && d->ini.GetSectionSize(section.c_str()) >= 0;
 }
 
 QString ProfilePath(const QString& fileName)
 {
-    QString dir = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-    if (dir.isEmpty() || QDir::isRelativePath(dir)) dir = QDir::homePath() + "/.config";
-    return dir + "/" + fileName;
+    return ConfigHome() + "/" + fileName;
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultText, int size, const QString& fileName)
 {
-    Ini ini(false, false, false);
-    const char* value = nullptr;
-    if (Load(ini, ProfilePath(fileName))) value = ini.GetValue(section.c_str(), key.c_str(), nullptr);
-    const std::string text = value ? value : defaultText;
-    return text.substr(0, size_t(std::max(size - 1, 0)));
+    return ProfileSnapshot(fileName).Get(section, key, defaultText, size);
 }
 
 namespace {
@@ -50,6 +87,10 @@ bool EditProfile(const QString& fileName, const std::function<std::string(std::s
     QByteArray text;
     const bool exists = OpenOwnFile(old, ProfilePath(fileName), QIODevice::ReadOnly, &target);
     if (exists) {
+        if (old.size() > kMaxProfileBytes) {
+            ReportTooLarge(target, old.size());
+            return false;
+        }
         text = old.readAll();
         if (old.error() != QFileDevice::NoError) return false;
     } else if (errno != ENOENT || !createFile) {
@@ -92,6 +133,5 @@ bool RemovePrivateProfileSection(const std::string& section, const QString& file
 
 bool ProfileHasSection(const std::string& section, const QString& fileName)
 {
-    Ini ini(false, false, false);
-    return Load(ini, ProfilePath(fileName)) && ini.GetSectionSize(section.c_str()) >= 0;
+    return ProfileSnapshot(fileName).HasSection(section);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,24 @@
 // configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset. They are
 // read and replaced as KeepOwnership.h says: never through another account's link.
 QString ProfilePath(const QString& fileName);
+
+// No settings file is larger: a larger one is read as missing, and neither
+// edited nor replaced, with one line on stderr.
+inline constexpr qint64 kMaxProfileBytes = 1024 * 1024;
+
+// A profile file read and parsed once, for reading many keys.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const QString& fileName);
+    ~ProfileSnapshot();
+    // As GetPrivateProfileString.
+    std::string Get(const std::string& section, const std::string& key, const std::string& defaultText, int size) const;
+    bool HasSection(const std::string& section) const;
+
+private:
+    struct Parsed;
+    std::unique_ptr<Parsed> d;
+};
 
 // The key's value, or defaultText when the file, section or key is missing;
 // at most size - 1 characters. Section and key match case-insensitively.

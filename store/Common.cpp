@@ -29,9 +29,9 @@ const FlagKey kFlags[] = {
     {"Warn It", "Yes", &TSettings::WarnIt},
 };
 
-std::string ReadKey(const char* key, const char* defaultText)
+std::string ReadKey(const ProfileSnapshot& file, const char* key, const char* defaultText)
 {
-    return GetPrivateProfileString(kSection, key, defaultText, 15, SettingsFile);
+    return file.Get(kSection, key, defaultText, 15);
 }
 
 int HexDigit(char c)
@@ -45,10 +45,11 @@ int HexDigit(char c)
 
 void ReadSettings()
 {
+    const ProfileSnapshot file(SettingsFile); // one read and one parse for every key
     for (const NumberKey& k : kNumbers)
-        (*Settings).*k.field = TextToInt(ReadKey(k.key, k.defaultText));
+        (*Settings).*k.field = TextToInt(ReadKey(file, k.key, k.defaultText));
     for (const FlagKey& k : kFlags)
-        (*Settings).*k.field = IsYes(UpperCopy(ReadKey(k.key, k.defaultText).c_str(), 255));
+        (*Settings).*k.field = IsYes(UpperCopy(ReadKey(file, k.key, k.defaultText).c_str(), 255));
 }
 
 void WriteSettings()

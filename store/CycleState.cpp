@@ -1,17 +1,19 @@
 #include "store/CycleState.h"
 
 #include "platform/DataDir.h"
+#include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
 #include "platform/StateDir.h"
+#include "platform/StrictNumber.h"
 #include "store/Common.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -72,19 +74,6 @@ std::optional<std::string> Decode(std::string_view text, size_t maxBytes)
     return bytes;
 }
 
-// Decimal digits without sign or leading zeros, at most max.
-std::optional<int64_t> Number(std::string_view text, int64_t max)
-{
-    if (text.empty() || text.size() > 19 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-    uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + uint64_t(c - '0');
-    }
-    if (value > uint64_t(max)) return std::nullopt;
-    return int64_t(value);
-}
-
 // The lines of a text that ends with a line break; nothing for any other.
 std::optional<std::vector<std::string_view>> Lines(std::string_view text)
 {
@@ -111,9 +100,9 @@ int64_t TurnLength(const CycleState& s)
     return int64_t(s.Schedule.Entries[s.Entry - 1].TurnMinutes) + s.ExtraMinutes;
 }
 
-void RemoveFile(const QByteArray& path)
+void RemoveFile(const QString& path)
 {
-    ::unlink(path.constData());
+    ::unlink(QFile::encodeName(path).constData());
 }
 }
 
@@ -196,9 +185,11 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
     // Files from before the start was kept have no such line.
     if (lines && !lines->empty()) {
         if (const auto started = Value(lines->back(), "started")) {
-            const auto seconds = Number(*started, kLastStart);
-            if (!seconds || *seconds == 0) return std::nullopt;
-            s.StartedAt = *seconds;
+            // A start past the year 9999 is no start the program wrote: not known.
+            const StrictNumber seconds = ReadStrictNumber(*started, kLastStart);
+            if (seconds.Kind == NumberText::Malformed || (seconds.Kind == NumberText::Valid && seconds.Value == 0))
+                return std::nullopt;
+            s.StartedAt = seconds.Value;
             lines->pop_back();
         }
     }
@@ -208,7 +199,7 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
     const auto name = Value(l[1], "name");
     const auto decodedName = name ? Decode(*name, 100) : std::nullopt;
     const auto repeatText = Value(l[2], "repeat");
-    const auto repeat = repeatText ? Number(*repeatText, 65535) : std::nullopt;
+    const auto repeat = repeatText ? StrictNumberOf(*repeatText, 65535) : std::nullopt;
     if (!decodedName || !repeat) return std::nullopt;
     s.Schedule.SchedName.Assign(*decodedName);
     s.Schedule.RepeatCount = uint16_t(*repeat);
@@ -218,7 +209,7 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
         const auto turn = Value(l[3 + i], "turn");
         const size_t blank = turn ? turn->find(' ') : std::string_view::npos;
         if (blank == std::string_view::npos) return std::nullopt;
-        const auto minutes = Number(turn->substr(0, blank), 65535);
+        const auto minutes = StrictNumberOf(turn->substr(0, blank), 65535);
         const auto user = Decode(turn->substr(blank + 1), 25);
         if (!minutes || !user) return std::nullopt;
         s.Schedule.Entries[i].TurnMinutes = uint16_t(*minutes);
@@ -228,7 +219,7 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
     int64_t numbers[5] = {};
     for (int k = 0; k < 5; ++k) {
         const auto value = Value(l[3 + turns + size_t(k)], keys[k]);
-        const auto number = value ? Number(*value, k == 4 ? INT64_MAX : INT_MAX) : std::nullopt;
+        const auto number = value ? StrictNumberOf(*value, k == 4 ? INT64_MAX : INT_MAX) : std::nullopt;
         if (!number) return std::nullopt;
         numbers[k] = *number;
     }
@@ -248,52 +239,40 @@ QString CycleStatePath()
 
 bool SaveCycleState(const CycleState& state)
 {
+    // Said once while saves fail, not at every tick.
+    static bool reported = false;
     const std::string text = FormatCycleState(state);
-    if (text.empty() || !MakeDataDir(StateDir())) return false;
-    // Only into a folder of this account's own, and never through a link: the save replaces it.
-    struct stat st {};
-    const QByteArray dir = QFile::encodeName(StateDir());
-    if (::lstat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
-    const QByteArray path = QFile::encodeName(CycleStatePath());
-    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) RemoveFile(path);
-    QSaveFile file(CycleStatePath());
-    // Unbuffered, so that a partial write is seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+    if (text.empty()) return false;
+    const bool saved = MakeDataDir(StateDir()) && ReplaceOwnFile(CycleStatePath(), text, Links::None);
+    if (!saved && !reported)
+        std::fprintf(stderr, "Rotapass 97: cannot save the running cycle to %s (%s); it will not survive a crash.\n",
+                     qPrintable(CycleStatePath()), std::strerror(errno));
+    reported = !saved;
+    return saved;
+}
+
+std::optional<CycleState> LoadCycleState(int64_t now)
+{
+    QByteArray text;
+    const OwnRead read = ReadOwnFile(CycleStatePath(), qint64(kMaxFileBytes), text, Links::None);
+    // A file that could not be opened may be fine: it stays for the next start.
+    if (read == OwnRead::Missing || read == OwnRead::Failed) return std::nullopt;
+    std::optional<CycleState> state =
+        read == OwnRead::Read ? ParseCycleState(std::string_view(text.constData(), size_t(text.size()))) : std::nullopt;
+    if (!state) RemoveFile(CycleStatePath());
+    // A turn cannot have begun after now: the clock was set back, or the file was written elsewhere.
+    if (state && state->StartedAt > now) state->StartedAt = 0;
+    return state;
 }
 
 std::optional<CycleState> LoadCycleState()
 {
-    const QByteArray path = QFile::encodeName(CycleStatePath());
-    // Never through a link, never waiting on a pipe, never another account's file.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) RemoveFile(path);
-        return std::nullopt;
-    }
-    std::string text;
-    struct stat st {};
-    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-    while (readable && text.size() <= kMaxFileBytes) {
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            readable = n == 0;
-            break;
-        }
-        text.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    std::optional<CycleState> state = readable ? ParseCycleState(text) : std::nullopt;
-    if (!state) RemoveFile(path);
-    return state;
+    return LoadCycleState(QDateTime::currentSecsSinceEpoch());
 }
 
 void ClearCycleState()
 {
-    RemoveFile(QFile::encodeName(CycleStatePath()));
+    RemoveFile(CycleStatePath());
 }
 
 void RemoveOldCycleSection()

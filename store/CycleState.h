@@ -48,15 +48,20 @@ bool CycleStateValid(const CycleState& state);
 // "pending=" with a record owed, "waiting=1" and "paused=1" only when so. Empty for a state that is not valid.
 std::string FormatCycleState(const CycleState& state);
 // The state a text holds, or nothing when anything in it is off. Only the
-// text that FormatCycleState writes reads back.
+// text that FormatCycleState writes reads back, but for a start past
+// kLastStart, which reads as not known (0).
 std::optional<CycleState> ParseCycleState(std::string_view text);
 
 QString CycleStatePath();
-// One atomic replace of the file; false when it could not be written.
+// One atomic replace of the file; false when it could not be written. The
+// first of a run of failed saves says so in one line on stderr.
 bool SaveCycleState(const CycleState& state);
 // The saved state, or nothing. A file that is not one (damaged, too large,
-// not a plain file of this account) is removed.
+// not a plain file of this account) is removed; one that could not be opened
+// or read (no descriptor left, an I/O error) stays. A start after now (in
+// seconds since 1970) counts as not known.
 std::optional<CycleState> LoadCycleState();
+std::optional<CycleState> LoadCycleState(int64_t now);
 void ClearCycleState();
 // Earlier versions kept the running cycle in the settings file; that section goes.
 void RemoveOldCycleSection();

@@ -3,6 +3,7 @@
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
 #include "platform/StateDir.h"
+#include "platform/StrictNumber.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,8 @@ constexpr qsizetype kMaxRecordBytes = 4096;
 constexpr qsizetype kMaxTextBytes = 1000;
 // A file grown past this is read from its end only.
 constexpr qint64 kMaxReadBytes = 32 * 1024 * 1024;
+// How long an append waits for another copy's.
+constexpr std::chrono::seconds kLockWait{5};
 // Qt's bound on an offset from UTC.
 constexpr int kMaxOffsetSeconds = 18 * 3600;
 
@@ -36,8 +39,35 @@ QByteArray Field(const QString& text)
 
 enum class Parsed { Complete, Unterminated, Malformed };
 
-// One record from pos: its fields, and where the next one begins.
-Parsed ParseRecord(QByteArrayView text, qsizetype pos, std::vector<QByteArrayView>& fields, QByteArray& unquoted, qsizetype& next)
+// How a file's lines end: LF or CR LF, with a CR alone only inside quotes;
+// or, in a file whose first line ends in a CR alone, any of CR, LF or CR LF.
+enum class Ends { Lf, Cr };
+
+Ends LineEnds(QByteArrayView text)
+{
+    const qsizetype cr = text.indexOf('\r'), lf = text.indexOf('\n');
+    return cr >= 0 && (lf < 0 || lf > cr + 1) && cr + 1 < text.size() ? Ends::Cr : Ends::Lf;
+}
+
+QByteArray LineBreak(Ends ends)
+{
+    return ends == Ends::Cr ? "\r" : "\r\n";
+}
+
+// Where the line after pos begins; -1 when no line break follows.
+qsizetype NextLine(QByteArrayView text, qsizetype pos, Ends ends)
+{
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '\n') return pos + 1;
+        if (text[pos] == '\r' && ends == Ends::Cr) return pos + 1 < text.size() && text[pos + 1] == '\n' ? pos + 2 : pos + 1;
+    }
+    return -1;
+}
+
+// One record from pos: its fields, and where the next one begins. With
+// endIsBreak the end of the text ends the record as a line break would.
+Parsed ParseRecord(QByteArrayView text, qsizetype pos, std::vector<QByteArrayView>& fields, QByteArray& unquoted, qsizetype& next,
+                   Ends ends, bool endIsBreak = false)
 {
     fields.clear();
     unquoted.clear();
@@ -75,36 +105,31 @@ Parsed ParseRecord(QByteArrayView text, qsizetype pos, std::vector<QByteArrayVie
             }
             fields.push_back(text.sliced(from, pos - from));
         }
-        if (pos >= n) return Parsed::Unterminated;
-        const char c = text[pos];
+        const char c = pos < n ? text[pos] : '\n';
+        if (pos >= n && !endIsBreak) return Parsed::Unterminated;
         if (c == ',') {
             ++pos;
             continue;
         }
         if (c == '\r') {
-            if (pos + 1 >= n) return Parsed::Unterminated;
-            if (text[pos + 1] != '\n') return Parsed::Malformed;
-            ++pos;
+            if (pos + 1 < n && text[pos + 1] == '\n') ++pos;
+            else if (ends == Ends::Lf && pos + 1 >= n && !endIsBreak) return Parsed::Unterminated;
+            else if (ends == Ends::Lf && pos + 1 < n) return Parsed::Malformed;
         } else if (c != '\n') {
             return Parsed::Malformed; // text after a closing quote
         }
-        next = pos + 1;
+        next = std::min(pos + 1, n);
         for (size_t i = 0; i < copied.size(); ++i)
             fields[size_t(copied[i])] = QByteArrayView(unquoted).sliced(copies[i].first, copies[i].second);
         return Parsed::Complete;
     }
 }
 
-// Decimal digits as written: no sign, no leading zero, at most kMaxTurnMinutes.
 bool Minutes(QByteArrayView text, qint64& value)
 {
-    if (text.isEmpty() || text.size() > 7 || (text.size() > 1 && text[0] == '0')) return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return value <= kMaxTurnMinutes;
+    const std::optional<int64_t> minutes = StrictNumberOf(std::string_view(text.data(), size_t(text.size())), kMaxTurnMinutes);
+    value = minutes.value_or(0);
+    return minutes.has_value();
 }
 
 bool Text(QByteArrayView bytes, QString& text)
@@ -128,12 +153,7 @@ bool Record(const std::vector<QByteArrayView>& f, TurnRecord& r)
 
 int Digits(QByteArrayView t, qsizetype at, qsizetype count)
 {
-    int value = 0;
-    for (qsizetype i = at; i < at + count; ++i) {
-        if (t[i] < '0' || t[i] > '9') return -1;
-        value = value * 10 + (t[i] - '0');
-    }
-    return value;
+    return FixedDigits(std::string_view(t.data() + at, size_t(count)), int(count));
 }
 
 struct Fd {
@@ -156,12 +176,14 @@ bool WriteAll(int fd, const QByteArray& data)
     return true;
 }
 
-// At most the last max bytes, from offset 0 of an open file.
-bool ReadAll(int fd, QByteArray& text, qint64 max)
+// At most the last kMaxReadBytes of an open file, from the first line that
+// begins within them; *blind when they hold no line break at all.
+bool ReadTail(int fd, QByteArray& text, bool* blind = nullptr)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
-    const qint64 from = std::max<qint64>(0, st.st_size - max);
+    const qint64 from = std::max<qint64>(0, st.st_size - kMaxReadBytes);
+    if (blind) *blind = false;
     text.clear();
     char buffer[65536];
     for (qint64 at = from;;) {
@@ -172,8 +194,11 @@ bool ReadAll(int fd, QByteArray& text, qint64 max)
         text.append(buffer, n);
         at += n;
     }
-    // Cut in the middle of a line: the part of it goes.
-    if (from > 0) text.remove(0, text.indexOf('\n') + 1);
+    if (from == 0) return true;
+    // Cut in the middle of a line: the part of it goes; with no line break, all of it.
+    const qsizetype start = NextLine(text, 0, Ends::Cr);
+    if (blind) *blind = start < 0;
+    text.remove(0, start < 0 ? text.size() : start);
     return true;
 }
 
@@ -238,10 +263,15 @@ QByteArray FormatTurnRecord(const TurnRecord& r)
          + QByteArray::number(r.Used) + ',' + QByteArray::number(r.Added) + ',' + Field(r.Ended) + "\r\n";
 }
 
-std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged)
+namespace {
+// The records of a text, and where its last line begins when it has no line
+// break and is no complete record (an append cut short, or damage): the tail
+// an append cuts off. tail is the text's size when there is none.
+std::vector<TurnRecord> Scan(QByteArrayView text, Ends ends, int* damaged, qsizetype* tail)
 {
     std::vector<TurnRecord> records;
     if (damaged) *damaged = 0;
+    if (tail) *tail = text.size();
     std::vector<QByteArrayView> fields;
     QByteArray unquoted;
     // The header, also as an editor may have saved it, with other line breaks.
@@ -250,21 +280,31 @@ std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged)
     // A spreadsheet may have saved the file with a byte order mark first.
     const qsizetype first = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     for (qsizetype pos = first, next = first; pos < text.size(); pos = next) {
-        const qsizetype lineEnd = text.indexOf('\n', pos);
-        const Parsed parsed = ParseRecord(text, pos, fields, unquoted, next);
-        // The last line, without its line break: an append that never finished.
-        if (parsed != Parsed::Complete && lineEnd < 0) break;
+        const qsizetype nextLine = NextLine(text, pos, ends);
+        Parsed parsed = ParseRecord(text, pos, fields, unquoted, next, ends);
+        // The last line, without its line break: kept only when it holds a whole record.
+        if (parsed == Parsed::Unterminated && nextLine < 0) parsed = ParseRecord(text, pos, fields, unquoted, next, ends, true);
         TurnRecord r;
         if (parsed == Parsed::Complete && fields == header) continue;
         if (parsed == Parsed::Complete && Record(fields, r)) {
             records.push_back(std::move(r));
             continue;
         }
+        if (nextLine < 0) {
+            if (tail) *tail = pos;
+            break;
+        }
         // Skipped up to the next line break: one damaged line costs only itself.
         if (damaged) ++*damaged;
-        next = lineEnd + 1;
+        next = nextLine;
     }
     return records;
+}
+}
+
+std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged)
+{
+    return Scan(text, LineEnds(text), damaged, nullptr);
 }
 
 std::vector<TurnRecord> ReadTurnLog(const QString& path, int* damaged)
@@ -272,31 +312,48 @@ std::vector<TurnRecord> ReadTurnLog(const QString& path, int* damaged)
     if (damaged) *damaged = 0;
     Fd file{OpenOwnFile(path, O_RDONLY)};
     QByteArray text;
-    if (file.fd < 0 || !ReadAll(file.fd, text, kMaxReadBytes)) return {};
+    if (file.fd < 0 || !ReadTail(file.fd, text)) return {};
     return ParseTurnLog(text, damaged);
+}
+
+QString TurnLogLockPath(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.path() + "/" + file.completeBaseName() + ".lock";
 }
 
 bool AppendTurnRecord(const TurnRecord& record, const QString& path)
 {
     const QByteArray line = FormatTurnRecord(record);
     if (line.isEmpty() || !MakeDataDir(QFileInfo(path).path())) return false;
+    // Another copy of the program appends and trims the same file: one at a time.
+    const Fd lock{LockOwnFile(TurnLogLockPath(path), kLockWait)};
+    if (lock.fd < 0) return false;
     QString target;
-    Fd file{OpenOwnFile(path, O_RDWR | O_APPEND, &target)};
-    if (file.fd < 0 && errno == ENOENT)
-        file.fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const Fd file{OpenOrCreateOwnFile(path, O_RDWR | O_APPEND, 0600, Links::OwnOnly, &target)};
     QByteArray text;
-    if (file.fd < 0 || !ReadAll(file.fd, text, kMaxReadBytes)) return false;
+    bool blind = false;
+    if (file.fd < 0 || !ReadTail(file.fd, text, &blind)) return false;
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return false;
-    // What a write cut short left of a line goes before the next one.
+    const Ends ends = LineEnds(text);
+    qsizetype tail = text.size();
+    const std::vector<TurnRecord> records = Scan(text, ends, nullptr, &tail);
     qint64 whole = st.st_size;
-    if (!text.isEmpty() && !text.endsWith('\n')) {
-        const qsizetype cut = text.size() - (text.lastIndexOf('\n') + 1);
-        text.chop(cut);
-        whole -= cut;
+    QByteArray data = line;
+    if (ends == Ends::Cr) data.replace(data.size() - 2, 2, "\r");
+    if (blind) {
+        // No line break in all that was read: whatever stands there ends here, and is kept.
+        data.prepend(LineBreak(ends));
+    } else if (tail < text.size()) {
+        // What a write cut short left of a line goes before the next one.
+        whole -= text.size() - tail;
         if (::ftruncate(file.fd, whole) != 0) return false;
+        text.truncate(tail);
+    } else if (!text.isEmpty() && NextLine(text, text.size() - 1, ends) < 0) {
+        // A whole record without its line break (or cut between CR and LF): it gets one.
+        data.prepend(ends == Ends::Lf && text.endsWith('\r') ? QByteArray("\n") : LineBreak(ends));
     }
-    const std::vector<TurnRecord> records = ParseTurnLog(text);
     if (records.size() >= size_t(kMaxTurnRecords)) {
         // Full: the oldest go, in a new file that replaces the old one whole, so that a crash keeps one or the other.
         QSaveFile save;
@@ -305,11 +362,11 @@ bool AppendTurnRecord(const TurnRecord& record, const QString& path)
         if (save.write(trimmed) != trimmed.size()) save.cancelWriting();
         return save.commit();
     }
-    const QByteArray data = whole == 0 ? kHeader + line : line;
+    if (whole == 0) data = kHeader + line;
     // One write: a killed program has written the whole line or none of it.
     if (!WriteAll(file.fd, data)) {
         if (::ftruncate(file.fd, whole) != 0) {
-            // Nothing more to do: the reader leaves out a last line without its line break.
+            // Nothing more to do: the reader leaves out a last line that is no whole record.
         }
         return false;
     }

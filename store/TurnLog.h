@@ -39,16 +39,23 @@ QByteArray FormatTurnRecord(const TurnRecord& record);
 QByteArray FormatTurnTime(const QDateTime& time);
 QDateTime ParseTurnTime(QByteArrayView text); // invalid unless exactly as written
 
-// The records in a file's text. The header and a last line without its line
-// break (an append cut short) are left out; a damaged line is skipped and
-// counted in *damaged.
+// The records in a file's text. Lines end in LF or CR LF, or in CR alone
+// when the first line does. The header and a last line without its line
+// break that is no whole record (an append cut short) are left out; a
+// damaged line is skipped and counted in *damaged.
 std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged = nullptr);
 std::vector<TurnRecord> ReadTurnLog(const QString& path = TurnLogPath(), int* damaged = nullptr);
 
 // Appends one record, creating the file (with its header) and its folder as
-// needed. A line that an earlier append left unfinished goes first; a write
-// that fails leaves the file as it was. Beyond kMaxTurnRecords the oldest go.
-// Never through another account's link. False when nothing was written.
+// needed. A last line that is no whole record (an append cut short) goes
+// first; a whole one without its line break gets one, as does a tail with no
+// line break in all that is read; no whole record is ever cut. A file whose
+// lines end in CR alone gets its line so. A write that fails leaves the file
+// as it was. Beyond kMaxTurnRecords the oldest go. Never through another
+// account's link. Copies of the program take turns on TurnLogLockPath(path).
+// False when nothing was written.
 bool AppendTurnRecord(const TurnRecord& record, const QString& path = TurnLogPath());
 // The same, unless the last record is this one already: a record owed since a crash.
 bool AppendTurnRecordOnce(const TurnRecord& record, const QString& path = TurnLogPath());
+// The lock file beside the record: turns.lock.
+QString TurnLogLockPath(const QString& path = TurnLogPath());

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
 #include <functional>
 #include <grp.h>
 #include <sys/resource.h>
@@ -110,3 +111,36 @@ inline int AsOrdinaryUser(const std::function<int()>& act)
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// What the code under test writes on stderr while it lives.
+class CapturedStderr {
+public:
+    CapturedStderr() : file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved = ::dup(2);
+        ::dup2(fileno(file), 2);
+    }
+    ~CapturedStderr()
+    {
+        if (saved >= 0) Text();
+    }
+    QByteArray Text()
+    {
+        if (saved < 0) return text;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        saved = -1;
+        std::rewind(file);
+        char buffer[512];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, qsizetype(n));
+        std::fclose(file);
+        return text;
+    }
+
+private:
+    std::FILE* file;
+    int saved;
+    QByteArray text;
+};

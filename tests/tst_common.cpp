@@ -1,8 +1,11 @@
+#include "TestSupport.h"
+#include "platform/Profile.h"
 #include "store/Common.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestCommon : public QObject {
     Q_OBJECT
@@ -129,6 +132,10 @@ private slots:
         QTest::newRow("names in any case") << QByteArray("[MISC]\nlast schedule=5\n") << 1 << 1 << 5 << true << false << true;
         QTest::newRow("warning off") << QByteArray("[Misc]\nWarn It=No\n") << 1 << 1 << 0 << true << false << false;
         QTest::newRow("other section only") << QByteArray("[Other]\nLast Schedule=5\n") << 1 << 1 << 0 << true << false << true;
+        const QByteArray keys = "[Misc]\nLast Schedule=7\nHide It=Yes\n;";
+        const auto padded = [&](qint64 size) { return keys + QByteArray(size - keys.size() - 1, 'x') + "\n"; };
+        QTest::newRow("1 MiB: read") << padded(kMaxProfileBytes) << 1 << 1 << 7 << true << true << true;
+        QTest::newRow("a byte more: defaults") << padded(kMaxProfileBytes + 1) << 1 << 1 << 0 << true << false << true;
     }
     void readSettings()
     {
@@ -149,6 +156,48 @@ private slots:
         Settings->LastSchedule = 3;
         WriteSettings();
         QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\n");
+    }
+
+    // A settings file too large to be one is neither read nor replaced, and said so once.
+    void oversizedFileLeftAlone()
+    {
+        const QByteArray text = "[Misc]\nHide It=Yes\n;" + QByteArray(kMaxProfileBytes, 'x') + "\n";
+        WriteProfile(text);
+        CapturedStderr err;
+        ReadSettings();
+        QVERIFY(!Settings->HideIt);
+        Settings->LastSchedule = 2;
+        WriteSettings();
+        const QByteArray said = err.Text();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.contains("ROTAPASS.INI"), said.constData());
+        QCOMPARE(ProfileText().toLatin1(), text);
+    }
+
+    // The file holds the owner password's hash: a new one is the account's alone, an existing one keeps its mode.
+    void settingsFileMode_data()
+    {
+        QTest::addColumn<int>("before"); // -1: no file
+        QTest::addColumn<int>("after");
+        QTest::newRow("new") << -1 << 0600;
+        QTest::newRow("kept 0640") << 0640 << 0640;
+        QTest::newRow("kept 0644") << 0644 << 0644;
+    }
+    void settingsFileMode()
+    {
+        QFETCH(int, before);
+        const mode_t umask = ::umask(022);
+        const auto restore = qScopeGuard([&] { ::umask(umask); });
+        const QByteArray path = QFile::encodeName(config.path() + "/ROTAPASS.INI");
+        if (before >= 0) {
+            WriteProfile("[Misc]\n");
+            QCOMPARE(::chmod(path.constData(), mode_t(before)), 0);
+        }
+        ReadSettings();
+        WriteSettings();
+        struct stat st {};
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        QTEST(int(st.st_mode & 07777), "after");
     }
 
     void writeSettingsKeepsOtherKeys()

@@ -259,6 +259,80 @@ private slots:
         QCOMPARE(QFile::permissions(TurnLogPath()), mode); // the trimmed file keeps the mode it had
     }
 
+    // A file that another program saved or that was damaged: an append keeps
+    // every whole record it holds and is read back itself.
+    void appendKeepsWholeRecords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("before"); // records read back
+        QTest::addColumn<int>("after");  // once one more is appended
+        const QByteArray h = TurnLogHeader();
+        const auto cr = [](QByteArray t) { return t.replace("\r\n", "\r"); };
+        QTest::newRow("line ends CR alone") << cr(ManyTurns(10)) << 10 << 11;
+        QTest::newRow("line ends CR alone, the last missing") << cr(ManyTurns(3)).chopped(1) << 3 << 4;
+        QTest::newRow("no line end after the last") << h + kLine + kLine.chopped(2) << 2 << 3;
+        QTest::newRow("cut between CR and LF") << h + kLine + kLine.chopped(1) << 2 << 3;
+        QTest::newRow("line feeds only, the last missing") << QByteArray(h + kLine + kLine).replace("\r\n", "\n").chopped(1) << 2 << 3;
+        QTest::newRow("header without its line end") << h.chopped(2) << 0 << 1;
+        QTest::newRow("last line cut short") << h + kLine + kLine.left(40) << 1 << 2;
+        QTest::newRow("cut inside a quoted name") << h + kLine + "2026-12-14T17:05:00+01:00,x,\"An\nna" << 1 << 2;
+        QTest::newRow("damaged last line") << h + kLine + "x\r\n" << 1 << 2;
+    }
+    void appendKeepsWholeRecords()
+    {
+        QFETCH(QByteArray, text);
+        WriteFile(text);
+        QTEST(int(ReadTurnLog().size()), "before");
+        QVERIFY(AppendTurnRecord(Turn("Zoe", 2)));
+        const std::vector<TurnRecord> read = ReadTurnLog();
+        QTEST(int(read.size()), "after");
+        QCOMPARE(read.back().User, "Zoe");
+    }
+
+    // A damaged tail longer than what is read is ended, not cut: the turns
+    // before it stay in the file, and the new one reads back.
+    void damagedTailBeyondWhatIsRead()
+    {
+        const QByteArray turns = ManyTurns(5);
+        WriteFile(turns + QByteArray(33 * 1024 * 1024, 'x'));
+        QVERIFY(ReadTurnLog().empty());
+        QVERIFY(AppendTurnRecord(Turn("Zoe", 2)));
+        const std::vector<TurnRecord> read = ReadTurnLog();
+        QCOMPARE(read.size(), size_t(1));
+        QCOMPARE(read.back().User, "Zoe");
+        QFile f(TurnLogPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(turns.size()), turns);
+    }
+
+    // Two copies of the program appending at once, across the trimming of a
+    // full file, lose none of each other's turns.
+    void concurrentAppendsLoseNothing()
+    {
+        WriteFile(ManyTurns(kMaxTurnRecords - 5));
+        constexpr int kEach = 30;
+        pid_t children[2] = {};
+        for (int c = 0; c < 2; ++c) {
+            children[c] = fork();
+            if (children[c] == 0) {
+                bool all = true;
+                for (int i = 0; i < kEach; ++i) all = AppendTurnRecord(Turn(QString("%1-%2").arg(c).arg(i), 1)) && all;
+                _exit(all ? 0 : 1);
+            }
+            QVERIFY(children[c] > 0);
+        }
+        for (const pid_t child : children) {
+            int status = -1;
+            ::waitpid(child, &status, 0);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        QStringList users;
+        for (const TurnRecord& r : ReadTurnLog()) users << r.User;
+        QCOMPARE(users.size(), kMaxTurnRecords);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < kEach; ++i) QVERIFY2(users.contains(QString("%1-%2").arg(c).arg(i)), qPrintable(QString("%1-%2").arg(c).arg(i)));
+    }
+
     // Never through another account's link, and never into anything but a plain file.
     void writesOnlyItsOwnFile_data()
     {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Whatever the reader takes is a record the writer writes, and that reads back the same.
     int damaged = -1;
     const std::vector<TurnRecord> records = ParseTurnLog(text, &damaged);
-    FUZZ_CHECK(damaged >= 0 && records.size() + size_t(damaged) <= size_t(text.count('\n')) + 1);
+    FUZZ_CHECK(damaged >= 0 && records.size() + size_t(damaged) <= size_t(text.count('\n') + text.count('\r')) + 1);
     for (const TurnRecord& r : records) {
         const QByteArray line = FormatTurnRecord(r);
         FUZZ_CHECK(!line.isEmpty());
@@ -86,9 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     plain.Schedule = plain.User = plain.Ended = "x";
     const bool written = AppendTurnRecord(plain);
     FUZZ_CHECK(written == !FormatTurnRecord(plain).isEmpty());
+    // No record that read before is lost to the append.
     if (written) {
         const std::vector<TurnRecord> read = ReadTurnLog();
         FUZZ_CHECK(!read.empty() && Same(read.back(), plain));
+        FUZZ_CHECK(read.size() == std::min(records.size() + 1, size_t(kMaxTurnRecords)));
     }
 
     // Any record made of the same bytes that the writer takes round-trips exactly.
