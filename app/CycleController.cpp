@@ -29,7 +29,10 @@ CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParki
         UpdateTray();
     });
     on(&Cycle, &TurnCycle::WarnTurnEnding, [this] { WarnTurnEnding(); });
-    on(&Cycle, &TurnCycle::Changed, [this] { UpdateTray(); });
+    on(&Cycle, &TurnCycle::Changed, [this] {
+        if (!Cycle.Running()) Owned.Release();
+        UpdateTray();
+    });
     on(&Cycle, &TurnCycle::Completed, [this] { Window->EndProgram(); });
     connect(&Cycle, &TurnCycle::Failed, this, [this] { ReportException(Window); });
     Ui::MainWin& ui = Window->ui;
@@ -74,8 +77,13 @@ void CycleController::OfferResume()
 {
     // A cycle started meanwhile is the one that counts; its state is in the file already.
     if (Cycle.Running()) return;
+    // Another copy (another login of this account) runs it: it is that copy's.
+    if (!Owned.TryTake()) return;
     const std::optional<CycleState> saved = LoadCycleState();
-    if (!saved) return;
+    if (!saved) {
+        Owned.Release();
+        return;
+    }
     const qint64 minutes = (TurnCycle::TimeLeftOf(*saved) + 59999) / 60000;
     // One substitution, so that a "%1" in a name stays as it is.
     const QString question = QString("Resume the schedule %1 at %2's turn (%3 left)?")
@@ -84,8 +92,26 @@ void CycleController::OfferResume()
                                       minutes == 1 ? QString("1 minute") : QString("%1 minutes").arg(minutes));
     const bool declined = MessageBox(Window, question, "Confirm", MB_YESNO) != IDYES;
     if (Cycle.Running()) return;
-    if (declined && Guard.Allows()) Cycle.Decline(*saved);
-    else Cycle.Restore(*saved);
+    if (declined && Guard.Allows()) {
+        Cycle.Decline(*saved);
+        Owned.Release();
+    } else {
+        Cycle.Restore(*saved);
+    }
+}
+
+void CycleController::Activate(const TSchedRec& schedule)
+{
+    if (Cycle.Running() && !Guard.Allows()) return;
+    if (CycleTurns(schedule) == 0) {
+        MessageBox(Window, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
+        return;
+    }
+    if (!Owned.TryTake()) {
+        MessageBox(Window, "Rotapass 97 is running a schedule in another session.", "Error");
+        return;
+    }
+    Cycle.Activate(schedule);
 }
 
 // The sound first, on a worker; then the program comes back with the notice.
@@ -97,7 +123,7 @@ void CycleController::NoticeRequested(const TurnChange& change)
         ShowNotice(change);
         return;
     }
-    PlaySoundAside(wave, this, [this, change] { Guarded(Window, [&] { ShowNotice(change); }); });
+    PlaySoundAside(wave, this, [this, change] { Guarded(Window, [&] { ShowNotice(change); }); }, PlaySound);
 }
 
 // A notice above the program, answered when the user closes it; the program goes on meanwhile.

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/OwnerGuard.h"
 #include "app/TurnCycle.h"
+#include "platform/Sound.h"
+#include "store/StateFolderLock.h"
 
 #include <QObject>
 
@@ -22,9 +24,14 @@ public:
     void StopCycle();       // asks, ends the cycle, keeps the program open
     // A cycle that ended with the program's crash or kill may go on where it was.
     void OfferResume();
+    // Starts the schedule, replacing a running cycle (with the owner's say);
+    // not while another copy of the program runs one.
+    void Activate(const TSchedRec& schedule);
     void UpdateTray(); // and the Cycle menu
 
     TrayStatus* Tray = nullptr;
+    // Plays the sound of a turn's end; runs on a worker thread.
+    std::function<void(const QString&)> PlaySound = [](const QString& wave) { PlaySoundSync(wave); };
 
 private:
     void NoticeRequested(const TurnChange& change);
@@ -35,4 +42,5 @@ private:
     TurnCycle& Cycle;
     WindowParking& Parking;
     OwnerGuard& Guard;
+    StateFolderLock Owned; // held while this copy runs the cycle
 };

@@ -42,6 +42,7 @@ int RunProgram(int& argc, char** argv)
         return 0;
     }
     const bool marked = marker == NamedMarker::Result::Taken;
+    if (!marked) WarnUnguarded();
     try {
         QApplication::setApplicationName("Rotapass 97");
         QGuiApplication::setDesktopFileName("com.example.Rotapass97"); // its menu entry and icon

@@ -139,13 +139,7 @@ void TMainWin::Button2Click()
 // The cycle runs its own copy of the schedule: later edits of the file change nothing in it.
 void TMainWin::ActSchedClick()
 {
-    if (Cycle.Running() && !Guard.Allows()) return;
-    const TSchedRec schedule = LoadARec(SelectedIndex());
-    if (CycleTurns(schedule) == 0) {
-        MessageBox(this, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
-        return;
-    }
-    Cycle.Activate(schedule);
+    Controller->Activate(LoadARec(SelectedIndex()));
 }
 
 void TMainWin::FormCreate()

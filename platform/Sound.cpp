@@ -62,7 +62,8 @@ qint64 WaveDurationMs(const QString& path)
     return module.waveMs ? module.waveMs(QFile::encodeName(path).constData(), nullptr, 0) : -1;
 }
 
-void PlaySoundAside(const QString& path, QObject* context, std::function<void()> done)
+void PlaySoundAside(const QString& path, QObject* context, std::function<void()> done,
+                    std::function<void(const QString&)> play)
 {
     // Whichever comes first calls done; the other finds it gone.
     auto once = std::make_shared<std::function<void()>>(std::move(done));
@@ -70,6 +71,12 @@ void PlaySoundAside(const QString& path, QObject* context, std::function<void()>
         if (const std::function<void()> then = std::exchange(*once, nullptr)) then();
     };
     QTimer::singleShot(10000, context, finish);
-    auto played = QtConcurrent::run([path] { PlaySoundSync(path); });
+    auto played = QtConcurrent::run([path, play = std::move(play)] {
+        try {
+            play(path);
+        } catch (...) {
+            // A sound that cannot be played is no sound.
+        }
+    });
     played.then(context, finish);
 }

@@ -15,4 +15,6 @@ qint64 WaveDurationMs(const QString& path);
 
 // Plays it on a worker thread; done runs on context's thread once, when the sound has
 // been heard or after 10 s, whichever comes first. The caller's thread never waits.
-void PlaySoundAside(const QString& path, QObject* context, std::function<void()> done);
+// play is what plays it (PlaySoundSync unless a test says otherwise).
+void PlaySoundAside(const QString& path, QObject* context, std::function<void()> done,
+                    std::function<void(const QString&)> play = PlaySoundSync);

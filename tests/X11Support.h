@@ -2,7 +2,6 @@
 // What the X server and the window manager say about our windows, read from
 // the server itself rather than from Qt's idea of them.
 #include "platform/X11.h"
-#include "platform/WorkArea.h"
 
 #include <QGuiApplication>
 #include <QRect>

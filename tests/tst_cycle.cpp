@@ -1,8 +1,11 @@
 #include "MuteSoundServer.h"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"
 #include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "app/TrayStatus.h"
+#include "app/CycleController.h"
 #include "app/main.h"
 #include "platform/Ansi.h"
 #include "platform/FirstExposure.h"
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -52,19 +56,37 @@ class TestCycle : public QObject {
     QList<std::function<void(TShowChange*)>> actions;
     bool watching = false;
 
-    // Answers each notice as it comes up, also inside the loops its answer opens.
+    // Answers each notice as it comes up.
     void Watch()
     {
         QTimer::singleShot(2, this, [this] {
             if (!watching) return;
             Watch();
-            auto* notice = qobject_cast<TShowChange*>(QApplication::activeModalWidget());
-            if (!notice || notice->property("seen").toBool()) return;
+            Answer();
+        });
+    }
+
+    // Answers the notices a step brought, once a sound before them has played.
+    void AnswerAll()
+    {
+        QDeadlineTimer deadline(15000);
+        while (win->Cycle.AwaitingNotice() && !Answer() && !deadline.hasExpired()) QTest::qWait(5);
+        while (Answer()) {
+        }
+    }
+
+    // Reads and answers the notice that is up, if any; true when there was one.
+    bool Answer()
+    {
+        for (TShowChange* notice : win->findChildren<TShowChange*>()) {
+            if (!notice->isVisible() || notice->property("seen").toBool()) continue;
             notice->setProperty("seen", true);
             notices << notice->ui.Line1->text() + "|" + notice->ui.Line2->text();
             if (actions.isEmpty()) notice->ui.OkButton->click();
             else actions.takeFirst()(notice);
-        });
+            return true;
+        }
+        return false;
     }
 
     void Activate(const TSchedRec& rec)
@@ -74,6 +96,7 @@ class TestCycle : public QObject {
         win->LoadList();
         win->ui.MyList->setCurrentRow(0);
         win->ActSchedClick();
+        AnswerAll();
     }
 
     // Ticks until a notice appears; returns the tick that brought it, or 0.
@@ -81,7 +104,8 @@ class TestCycle : public QObject {
     {
         const qsizetype before = notices.size();
         for (int tick = 1; tick <= limit; ++tick) {
-            win->MyTimerTimer();
+            win->Cycle.MyTimerTimer();
+            AnswerAll();
             if (notices.size() != before) return tick;
         }
         return 0;
@@ -285,8 +309,8 @@ private slots:
         win->Cycle.Now = [&] { return now; };
         Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 2));
         now += std::chrono::seconds(elapsedS);
-        for (int i = 0; i < extensions; ++i) win->AddFiveMinutes();
-        const TurnStatus s = win->Status();
+        for (int i = 0; i < extensions; ++i) win->Controller->AddFiveMinutes();
+        const TurnStatus s = win->Cycle.Status();
         QTEST(s.MinutesLeft, "minutesLeft");
         QCOMPARE(TrayStatus::ToolTip(s), QString("Anna: %1 min left (turn 1 of 2, round 1 of 2)").arg(s.MinutesLeft));
     }
@@ -295,7 +319,7 @@ private slots:
     void extensionEndsLaterByTicks()
     {
         Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
-        win->AddFiveMinutes();
+        win->Controller->AddFiveMinutes();
         QCOMPARE(TicksToNotice(20), 12);
         QCOMPARE(TicksToNotice(20), 2);
         QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
@@ -314,30 +338,31 @@ private slots:
     {
         QFETCH(int, minutes);
         QFETCH(int, tick);
-        QCOMPARE(TMainWin::WarningTick(minutes), qint64(tick));
+        QCOMPARE(TurnCycle::WarningTick(minutes), qint64(tick));
     }
 
     // Next Turn is a time-up now: the notice, then the next user's full turn; not while a notice is up.
     void nextTurnActsAsTimeUp()
     {
         Activate(Schedule({{"Anna", 10}, {"Ben", 1}}, 1));
-        win->MyTimerTimer();
+        win->Cycle.MyTimerTimer();
         actions << [&](TShowChange* notice) {
-            QVERIFY(!win->CycleTiming());
-            win->NextTurn(); // nothing: the turn is already over
+            QVERIFY(!win->Cycle.Timing());
+            win->Controller->NextTurn(); // nothing: the turn is already over
             notice->ui.OkButton->click();
         };
-        win->NextTurn();
+        win->Controller->NextTurn();
+        AnswerAll();
         QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
         QCOMPARE(notices.size(), 2);
         QCOMPARE(win->Cycle.Entry(), 2);
         QCOMPARE(win->Cycle.Ticks(), 0);
         QVERIFY(win->Cycle.Timer().isActive());
-        QCOMPARE(win->Status().MinutesLeft, 1);
+        QCOMPARE(win->Cycle.Status().MinutesLeft, 1);
         QCOMPARE(TicksToNotice(10), 2);
         QVERIFY(win->Closed);
-        win->NextTurn(); // after the end: nothing
-        win->AddFiveMinutes();
+        win->Controller->NextTurn(); // after the end: nothing
+        win->Controller->AddFiveMinutes();
         QCOMPARE(notices.size(), 3);
     }
 
@@ -346,7 +371,7 @@ private slots:
     void cycleStateKeptWhileRunning()
     {
         Activate(Schedule({{"Anna", 10}, {"Ben", 5}}, 2));
-        for (int i = 0; i < 3; ++i) win->MyTimerTimer();
+        for (int i = 0; i < 3; ++i) win->Cycle.MyTimerTimer();
         std::optional<CycleState> saved = LoadCycleState();
         QVERIFY(saved);
         QCOMPARE(saved->Schedule.SchedName.Str(), "Test");
@@ -358,10 +383,11 @@ private slots:
         QCOMPARE(Ini(), QByteArray());
         // The running cycle's own state is never offered for resuming (a late first activation).
         MsgBoxTesting::AnswerWith(IDNO);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QVERIFY(MsgBoxTesting::Log().isEmpty());
         QVERIFY(QFile::exists(CycleStatePath()));
-        win->NextTurn();
+        win->Controller->NextTurn();
+        AnswerAll();
         saved = LoadCycleState();
         QVERIFY(saved && saved->Entry == 2 && saved->MsLeft > 299000 && saved->MsLeft <= 300000);
         win->close();
@@ -403,7 +429,7 @@ private slots:
         ini.close();
         WriteState(saved);
         MsgBoxTesting::AnswerWith(answer);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), question.isEmpty() ? QStringList() : QStringList{question});
         QCOMPARE(win->Cycle.Timer().isActive(), resumed);
         QCOMPARE(QFile::exists(CycleStatePath()), resumed);
@@ -417,7 +443,7 @@ private slots:
         QVERIFY(win->isMinimized());
         QCOMPARE(win->Cycle.Entry(), 2);
         QCOMPARE(win->Cycle.Round(), 1);
-        QCOMPARE(win->Status().MinutesLeft, 2);
+        QCOMPARE(win->Cycle.Status().MinutesLeft, 2);
         QCOMPARE(TicksToNotice(10), 3);
         QCOMPARE(notices.last(), "Time is up for Ben.|It is now the turn for Anna.");
     }
@@ -439,7 +465,7 @@ private slots:
         win->Cycle.Now = [&] { return now; };
         const auto tick = [&] {
             now += std::chrono::seconds(30);
-            win->MyTimerTimer();
+            win->Cycle.MyTimerTimer();
         };
         Activate(Named(Schedule({{"Anna", 100}, {"Ben", 5}}, 1), name.toStdString()));
         for (int i = 0; i < 10; ++i) tick();
@@ -450,7 +476,7 @@ private slots:
         QVERIFY(!Settings->HideIt);
         QVERIFY(!Ini().contains("Hide It=Yes"));
         MsgBoxTesting::AnswerWith(IDYES);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
         QVERIFY2(MsgBoxTesting::Log().first().startsWith("Confirm|Resume the schedule " + FromAnsi(name.toStdString()) + " at Anna's turn ("),
                  qPrintable(MsgBoxTesting::Log().first()));
@@ -478,19 +504,21 @@ private slots:
         win->LoadList();
         win->ui.MyList->setCurrentRow(1);
         win->ActSchedClick();
-        win->MyTimerTimer();
+        AnswerAll();
+        win->Cycle.MyTimerTimer();
         if (change == "delete 0") SchedFile::DeleteARec(0);
         if (change == "delete 2") SchedFile::DeleteARec(2);
         if (change == "edit") SchedFile::SaveList(nullptr, Named(Schedule({{"Carl", 1}, {"Dora", 1}, {"Fred", 1}}, 3), "Evening"), 1);
         if (change == "remove") QFile::remove(SchedFile::Path());
         Restart();
         MsgBoxTesting::AnswerWith(IDYES);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
         QVERIFY2(MsgBoxTesting::Log().first().startsWith("Confirm|Resume the schedule Evening at Anna's turn ("), qPrintable(MsgBoxTesting::Log().first()));
-        win->NextTurn();
+        win->Controller->NextTurn();
+        AnswerAll();
         QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
-        QCOMPARE(win->Status().MinutesLeft, 5);
+        QCOMPARE(win->Cycle.Status().MinutesLeft, 5);
         QCOMPARE(TicksToNotice(20), 10);
         QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
     }
@@ -499,14 +527,14 @@ private slots:
     void longestTurnResumes()
     {
         Activate(Schedule({{"Anna", 65535}, {"Ben", 1}}, 1));
-        win->AddFiveMinutes();
-        win->MyTimerTimer();
+        win->Controller->AddFiveMinutes();
+        win->Cycle.MyTimerTimer();
         Restart();
         MsgBoxTesting::AnswerWith(IDYES);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"Confirm|Resume the schedule Test at Anna's turn (65540 minutes left)?"});
         QVERIFY(win->Cycle.Timer().isActive());
-        QCOMPARE(win->Status().MinutesLeft, 65540);
+        QCOMPARE(win->Cycle.Status().MinutesLeft, 65540);
     }
 
     // A round number at the top of its range, in a schedule repeated without end, stays a round number.
@@ -514,7 +542,7 @@ private slots:
     {
         WriteState("Rotapass 97 cycle state 1\nname=Test\nrepeat=0\nturn=1 Anna\nentry=1\nround=2147483647\nticks=1\nextra=0\nmsleft=30000\n");
         MsgBoxTesting::AnswerWith(IDYES);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QCOMPARE(TicksToNotice(10), 1);
         QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Anna.");
         QCOMPARE(win->Cycle.Round(), 2147483647);
@@ -531,7 +559,7 @@ private slots:
         ini.close();
         Restart();
         MsgBoxTesting::AnswerWith(IDYES);
-        win->OfferResume();
+        win->Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), QStringList());
         QCOMPARE(Ini(), "[Misc]\nHide It=No\n");
         QVERIFY(!win->Cycle.Timer().isActive());
@@ -541,10 +569,10 @@ private slots:
     void timerStopsAtClose()
     {
         Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
-        win->MyTimerTimer();
+        win->Cycle.MyTimerTimer();
         win->close();
         QVERIFY(!win->Cycle.Timer().isActive());
-        win->MyTimerTimer();
+        win->Cycle.MyTimerTimer();
         QCOMPARE(notices.size(), 1);
         QCOMPARE(ReadTurnLog().size(), size_t(1));
         QCOMPARE(ReadTurnLog()[0].Ended, kEndedClosed);
@@ -765,6 +793,36 @@ private slots:
         QVERIFY(MsgBoxTesting::Log().isEmpty());
     }
 
+    // The sound plays aside: the program goes on meanwhile (its timers, its windows), and
+    // the notice follows when the sound has been heard.
+    void soundNeverHoldsTheProgram()
+    {
+        QFile wave(AppDir + "/TIMEUP.WAV");
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        wave.close();
+        std::atomic<bool> playing = false;
+        win->Controller->PlaySound = [&](const QString&) {
+            playing = true;
+            QThread::msleep(1000);
+            playing = false;
+        };
+        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        Settings->UseSound = true;
+        int turns = 0;
+        QTimer loop;
+        connect(&loop, &QTimer::timeout, this, [&] { turns += playing ? 1 : 0; });
+        loop.start(10);
+        const qsizetype before = notices.size();
+        win->Cycle.MyTimerTimer();
+        win->Cycle.MyTimerTimer();
+        QVERIFY(win->Cycle.AwaitingNotice());
+        QTRY_VERIFY_WITH_TIMEOUT(notices.size() > before, 5000);
+        QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Ben.");
+        QVERIFY2(turns >= 30, qPrintable(QString::number(turns)));
+        QVERIFY(!playing);
+        QVERIFY(win->Cycle.Timing());
+    }
+
     void splashWithUserNamesClosesByItself()
     {
         QFile names(AppDir + "/ROTAUSER.DAT");
@@ -801,5 +859,3 @@ private slots:
 
 QTEST_MAIN(TestCycle)
 #include "tst_cycle.moc"
-#include "platform/WorkArea.h"
-#include "editors/SchedSave.h"

@@ -1,6 +1,7 @@
 // On a real X server with a window manager: placement, frames, decorations,
 // stacking, input and the end of the program.
 #include "TestSupport.h"
+#include "editors/SchedSave.h"
 #include "X11Support.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
@@ -554,5 +555,3 @@ private slots:
 
 QTEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
-#include "platform/WorkArea.h"
-#include "editors/SchedSave.h"

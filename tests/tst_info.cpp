@@ -1,4 +1,5 @@
 #include "app/main.h"
+#include "platform/WorkArea.h"
 #include "info/About.h"
 #include "info/Awards.h"
 #include "info/CDOffer.h"
@@ -188,4 +189,3 @@ private slots:
 
 QTEST_MAIN(TestInfo)
 #include "tst_info.moc"
-#include "platform/WorkArea.h"

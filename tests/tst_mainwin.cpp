@@ -1,4 +1,6 @@
 #include "app/ShowIt.h"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"
 #include "app/Splash.h"
 #include "app/main.h"
 #include "app/OwnerPassword.h"
@@ -379,5 +381,3 @@ private slots:
 
 QTEST_MAIN(TestMainWin)
 #include "tst_mainwin.moc"
-#include "platform/WorkArea.h"
-#include "editors/SchedSave.h"

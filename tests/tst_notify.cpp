@@ -1,4 +1,5 @@
 #include "FakeNotifications.h"
+#include "editors/SchedSave.h"
 #include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
@@ -220,4 +221,3 @@ private slots:
 
 QTEST_MAIN(TestNotify)
 #include "tst_notify.moc"
-#include "editors/SchedSave.h"

@@ -1,6 +1,7 @@
 // The owner password: its rules without a window, then its dialog and the
 // guard on the main window's controls.
 #include "app/OwnerLock.h"
+#include "editors/SchedSave.h"
 #include "app/OwnerPassword.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
@@ -705,4 +706,3 @@ private slots:
 
 QTEST_MAIN(TestOwner)
 #include "tst_owner.moc"
-#include "editors/SchedSave.h"

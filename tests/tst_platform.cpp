@@ -1,4 +1,5 @@
 #include "platform/Ansi.h"
+#include "platform/WorkArea.h"
 #include "platform/AnsiValidator.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
@@ -419,4 +420,3 @@ private slots:
 
 QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
-#include "platform/WorkArea.h"

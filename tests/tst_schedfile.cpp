@@ -1,4 +1,5 @@
 #include "platform/ErrorReport.h"
+#include "editors/SchedSave.h"
 #include "platform/MsgBox.h"
 #include "platform/Profile.h"
 #include "store/Common.h"
@@ -594,4 +595,3 @@ private slots:
 
 QTEST_MAIN(TestSchedFile)
 #include "tst_schedfile.moc"
-#include "editors/SchedSave.h"

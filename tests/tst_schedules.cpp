@@ -1,4 +1,6 @@
 #include "app/main.h"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"
 #include "editors/Sched1.h"
 #include "editors/Sched2.h"
 #include "editors/Sched3.h"
@@ -549,5 +551,3 @@ private slots:
 
 QTEST_MAIN(TestSchedules)
 #include "tst_schedules.moc"
-#include "platform/WorkArea.h"
-#include "editors/SchedSave.h"

@@ -1,4 +1,6 @@
 #include "app/main.h"
+#include "platform/WorkArea.h"
+#include "editors/SchedSave.h"
 #include "editors/EditBox1.h"
 #include "editors/Sched3.h"
 #include "platform/ErrorReport.h"
@@ -381,5 +383,3 @@ private slots:
 
 QTEST_MAIN(TestUsers)
 #include "tst_users.moc"
-#include "platform/WorkArea.h"
-#include "editors/SchedSave.h"
