@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
+#include "app/CycleController.h"
 #include "app/main.h"
 #include "platform/DesktopNotification.h"
 #include "store/Common.h"
@@ -190,7 +191,7 @@ private slots:
             win.ui.MyList->setCurrentRow(0);
             win.ActSchedClick();
             QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-            while (win.Cycle.Ticks() < TMainWin::WarningTick(3)) win.MyTimerTimer();
+            while (win.Cycle.Ticks() < TurnCycle::WarningTick(3)) win.Cycle.MyTimerTimer();
             QVERIFY(Synced());
             QCOMPARE(Received(), received);
             win.close();

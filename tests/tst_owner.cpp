@@ -5,8 +5,10 @@
 #include "app/OwnerPassword.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
+#include "app/CycleController.h"
 #include "app/main.h"
 #include "store/CycleState.h"
+#include "store/TurnLog.h"
 #include "store/SchedFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Profile.h"
@@ -73,6 +75,7 @@ class TestOwner : public QObject {
     std::unique_ptr<TMainWin> win;
     QStringList passwords; // answers to the password dialog, in order; none: Cancel
     QStringList seen;      // the modal windows that came up
+    std::function<void()> whileAsked; // runs once while the password dialog is up
     bool watching = false;
 
     // Answers every modal window as it comes up: the password from the list,
@@ -87,6 +90,7 @@ class TestOwner : public QObject {
             w->setProperty("seen", true);
             if (auto* d = qobject_cast<TOwnerPassword*>(w)) {
                 seen << "password";
+                if (whileAsked) std::exchange(whileAsked, nullptr)();
                 if (passwords.isEmpty()) {
                     d->ui.CancelButton->click();
                 } else {
@@ -127,6 +131,7 @@ class TestOwner : public QObject {
         win->LoadList();
         win->ui.MyList->setCurrentRow(0);
         win->ActSchedClick();
+        QTRY_VERIFY(!QApplication::activeModalWidget()); // the notice, answered
     }
 
     // The window with a cycle running and the password "owner" set; message boxes answered with answer.
@@ -375,23 +380,24 @@ private slots:
         const QString line = "Anna: 10 min left (turn 1 of 2, round 1 of 1)";
         QCOMPARE(win->ui.CycleStatus->text(), line);
         QVERIFY(!win->ui.CycleStatus->isEnabled());
-        QVERIFY(win->Tray);
-        QCOMPARE(win->Tray->StatusAction->text(), line);
+        QVERIFY(win->Controller->Tray);
+        QCOMPARE(win->Controller->Tray->StatusAction->text(), line);
 
         win->ui.CyclePause->trigger();
         QVERIFY(win->Cycle.Paused());
         QCOMPARE(win->ui.CyclePause->text(), "&Continue");
         QCOMPARE(win->ui.CycleStatus->text(), "Paused: " + line);
-        QCOMPARE(win->Tray->StatusAction->text(), "Paused: " + line);
-        QCOMPARE(win->Tray->PauseAction->text(), "Continue");
-        QCOMPARE(TrayStatus::ToolTip(win->Status()), "Paused: " + line);
+        QCOMPARE(win->Controller->Tray->StatusAction->text(), "Paused: " + line);
+        QCOMPARE(win->Controller->Tray->PauseAction->text(), "Continue");
+        QCOMPARE(TrayStatus::ToolTip(win->Cycle.Status()), "Paused: " + line);
         win->ui.CycleAdd->trigger();
         QCOMPARE(win->ui.CycleStatus->text(), "Paused: Anna: 15 min left (turn 1 of 2, round 1 of 1)");
-        win->Tray->PauseAction->trigger();
+        win->Controller->Tray->PauseAction->trigger();
         QVERIFY(!win->Cycle.Paused());
         QCOMPARE(win->ui.CyclePause->text(), "&Pause");
         win->ui.CycleNext->trigger();
-        QTRY_COMPARE(win->Cycle.Entry(), 2);
+        QTRY_VERIFY(win->Cycle.Timing()); // its notice answered
+        QCOMPARE(win->Cycle.Entry(), 2);
         QCOMPARE(win->ui.CycleStatus->text(), "Ben: 7 min left (turn 2 of 2, round 1 of 1)");
 
         // Asked first; No keeps it running.
@@ -405,7 +411,7 @@ private slots:
         QVERIFY(!QFile::exists(CycleStatePath()));
         QCOMPARE(win->ui.CycleStatus->text(), "No schedule is running.");
         QVERIFY(!win->ui.CycleStop->isEnabled());
-        QVERIFY(!win->Tray->IsVisible());
+        QVERIFY(!win->Controller->Tray->IsVisible());
     }
 
     // With a password set, each of these asks for it: a wrong one changes
@@ -413,13 +419,20 @@ private slots:
     void guardedControls_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"users", "schedules", "sound", "hide", "warn", "activate", "exit", "close", "pause",
-                              "next", "add", "stop", "tray pause", "tray next", "tray add"})
-            QTest::newRow(c) << QString(c);
+        QTest::addColumn<QString>("done"); // what the right password lets happen
+        const QStringList toggled{"sound", "hide", "warn"};
+        for (const auto& [c, done] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"users", "seen password,TAddUserNames"}, {"schedules", "seen password,TAddSchedule"},
+                 {"sound", "toggled"}, {"hide", "toggled"}, {"warn", "toggled"},
+                 {"activate", "seen password,notice"}, {"exit", "closed 1"}, {"close", "closed 1"},
+                 {"pause", "paused 1"}, {"next", "turn 2"}, {"add", "extra 5"}, {"stop", "running 0"},
+                 {"tray pause", "paused 1"}, {"tray next", "turn 2"}, {"tray add", "extra 5"}})
+            QTest::newRow(c) << QString(c) << QString(done);
     }
     void guardedControls()
     {
         QFETCH(QString, control);
+        QFETCH(QString, done);
         StartGuardedCycle(IDYES);
         const auto act = [&] {
             Ui::MainWin& u = win->ui;
@@ -435,10 +448,11 @@ private slots:
             if (control == "next") u.CycleNext->trigger();
             if (control == "add") u.CycleAdd->trigger();
             if (control == "stop") u.CycleStop->trigger();
-            if (control == "tray pause") win->Tray->PauseAction->trigger();
-            if (control == "tray next") win->Tray->NextTurnAction->trigger();
-            if (control == "tray add") win->Tray->AddMinutesAction->trigger();
+            if (control == "tray pause") win->Controller->Tray->PauseAction->trigger();
+            if (control == "tray next") win->Controller->Tray->NextTurnAction->trigger();
+            if (control == "tray add") win->Controller->Tray->AddMinutesAction->trigger();
             QTest::qWait(30);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
         };
         const QString before = Signature();
         passwords = {"Owner"};
@@ -458,7 +472,70 @@ private slots:
         passwords = {"owner"};
         act();
         QCOMPARE(seen.value(0), "password");
-        QVERIFY(Signature() != before);
+        QString expected = done;
+        if (done == "toggled") {
+            const QRegularExpression was(control + " (\\d)");
+            expected = control + (before.contains(control + " 1") ? " 0" : " 1");
+            QVERIFY(was.match(before).hasMatch());
+        }
+        QVERIFY2(Signature().contains(expected), qPrintable(Signature() + " lacks " + expected));
+    }
+
+    // A command is for the turn it was given in: when that turn ends while the
+    // owner types the password, the right password changes nothing.
+    void commandForAnEndedTurnDropped_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"pause", "next", "add", "stop"}) QTest::newRow(c) << QString(c);
+    }
+    void commandForAnEndedTurnDropped()
+    {
+        QFETCH(QString, control);
+        StartGuardedCycle(IDYES);
+        whileAsked = [this] {
+            while (win->Cycle.Entry() == 1) win->Cycle.MyTimerTimer();
+        };
+        passwords = {"owner"};
+        Ui::MainWin& u = win->ui;
+        QAction* action = control == "pause" ? u.CyclePause : control == "next" ? u.CycleNext : control == "add" ? u.CycleAdd : u.CycleStop;
+        action->trigger();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(win->Cycle.Timing());
+        QCOMPARE(seen, (QStringList{"password", "notice"}));
+        QCOMPARE(win->Cycle.Entry(), 2);
+        QCOMPARE(win->Cycle.Extension(), 0);
+        QVERIFY(!win->Cycle.Paused());
+        QVERIFY(win->Cycle.Running());
+        QCOMPARE(win->Cycle.Status().MinutesLeft, 7);
+    }
+
+    // With a password set, only the owner lets a saved cycle go: without it, the cycle is resumed.
+    void declineNeedsThePassword_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("right password") << QStringList{"owner"} << false;
+        QTest::newRow("wrong password") << QStringList{"Owner"} << true;
+        QTest::newRow("cancelled") << QStringList{} << true;
+    }
+    void declineNeedsThePassword()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, resumed);
+        StartGuardedCycle(IDYES);
+        win->Cycle.MyTimerTimer();
+        win.reset(); // killed
+        StartWindow();
+        QByteArray password = "owner";
+        QVERIFY(win->Owner.Change(password));
+        QVERIFY(QFile::exists(CycleStatePath()));
+        MsgBoxTesting::AnswerWith(IDNO);
+        passwords = answers;
+        win->Controller->OfferResume();
+        QCOMPARE(seen, QStringList{"password"});
+        QCOMPARE(win->Cycle.Running(), resumed);
+        QCOMPARE(QFile::exists(CycleStatePath()), resumed);
+        QCOMPARE(ReadTurnLog().size(), resumed ? size_t(0) : size_t(1));
     }
 
     // Three wrong passwords in a row: for 30 s no dialog comes up at all.
@@ -685,8 +762,8 @@ private slots:
             if (!d || d->ui.OkButton->isEnabled() || tries > 0) return;
             ++tries;
             answers << AskOwner(win.get(), win->Owner);
-            win->Tray->AddMinutesAction->trigger();
-            win->Tray->NextTurnAction->trigger();
+            win->Controller->Tray->AddMinutesAction->trigger();
+            win->Controller->Tray->NextTurnAction->trigger();
         });
         timer.start();
         win->ui.CycleAdd->trigger();

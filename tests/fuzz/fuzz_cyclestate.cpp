@@ -101,16 +101,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A cycle goes on from it, ends its turn, and keeps a state that reads back.
     if (parsed) {
         TurnCycle cycle;
+        cycle.Keep.Save = [](const CycleState& s) { return SaveCycleState(s); };
+        cycle.Keep.Clear = [] { ClearCycleState(); };
+        // Every notice is answered at once.
+        QObject::connect(&cycle, &TurnCycle::NoticeRequested, &cycle, [&cycle](const TurnChange& c) { cycle.Acknowledge(c.Notice); });
         FUZZ_CHECK(cycle.Restore(*parsed));
         FUZZ_CHECK(cycle.Paused() == parsed->Paused);
-        cycle.Continue();
-        cycle.Pause();
+        cycle.Continue(cycle.Token());
+        cycle.Pause(cycle.Token());
         FUZZ_CHECK(cycle.Status().MinutesLeft >= 0 && cycle.Status().Turn == parsed->Entry);
-        cycle.AddFiveMinutes();
+        cycle.AddMinutes(cycle.Token(), 5);
         FUZZ_CHECK(CycleStateValid(cycle.Snapshot()));
-        cycle.NextTurn();
+        cycle.NextTurn(cycle.Token());
         if (cycle.Running()) FUZZ_CHECK(LoadCycleState() && CycleStateValid(cycle.Snapshot()));
-        cycle.Stop();
+        cycle.Close();
         FUZZ_CHECK(!QFile::exists(CycleStatePath()));
     }
 
