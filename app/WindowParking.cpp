@@ -26,16 +26,21 @@ void WindowParking::PutAway()
     if (HideIt()) {
         Hide();
     } else if (X11::Available() && !X11::Property32(uint32_t(Window->winId()), "_NET_WM_ALLOWED_ACTIONS").contains(X11::Atom("_NET_WM_ACTION_MINIMIZE"))) {
-        HideIfNotMinimised(); // the window manager offers no minimising (tiling ones)
+        // The window manager offers no minimising (tiling ones): hidden as in hidden mode.
+        if (Window->isVisible()) Hide();
     } else {
         Window->showMinimized();
         Check.start();
     }
 }
 
+// Hidden only when the window manager never took the request. One that minimised the window and
+// gave it back to the user since (the task bar, Alt+Tab, a pager) set its WM_STATE to Normal again,
+// which took it out of Qt's minimised state: that window stays as the user wants it.
 void WindowParking::HideIfNotMinimised()
 {
     if (Closing || !Window->isVisible() || !X11::Available() || X11::Iconic(uint32_t(Window->winId()))) return;
+    if (!Window->isMinimized()) return; // restored by the user
     Hide();
     Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized); // shown again, it comes back as it was
 }

@@ -18,7 +18,7 @@ public:
 
     void PutAway();
     void BringBack();
-    // Tiling window managers have no iconic state, and some others let a request to minimise go.
+    // Some window managers let a request to minimise go: the window would stay on screen between notices.
     void HideIfNotMinimised();
     // The screen is the primary monitor's work area; a panel that comes or goes changes it.
     void KeepScreenArea();
