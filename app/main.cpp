@@ -447,7 +447,11 @@ void TMainWin::PutAway()
         HiddenAt = FramePos(this);
         hide();
     } else if (X11::Available() && !X11::Property32(uint32_t(winId()), "_NET_WM_ALLOWED_ACTIONS").contains(X11::Atom("_NET_WM_ACTION_MINIMIZE"))) {
-        HideIfNotMinimised(); // the window manager offers no minimising (tiling ones)
+        // The window manager offers no minimising (tiling ones): hidden as in hidden mode.
+        if (isVisible()) {
+            HiddenAt = FramePos(this);
+            hide();
+        }
     } else {
         showMinimized();
         MinimiseCheck.start();
@@ -455,11 +459,14 @@ void TMainWin::PutAway()
     UpdateTray();
 }
 
-// Tiling window managers have no iconic state, and some others let a request to minimise go:
-// the window would stay on screen between notices.
+// Some window managers let a request to minimise go: the window would stay on screen between
+// notices. Hidden only when the window manager never took the request. One that minimised the
+// window and gave it back to the user since (the task bar, Alt+Tab, a pager) set its WM_STATE to
+// Normal again, which took it out of Qt's minimised state: that window stays as the user wants it.
 void TMainWin::HideIfNotMinimised()
 {
     if (Closed || !isVisible() || !X11::Available() || X11::Iconic(uint32_t(winId()))) return;
+    if (!isMinimized()) return; // restored by the user
     HiddenAt = FramePos(this);
     hide();
     setWindowState(windowState() & ~Qt::WindowMinimized); // shown again, it comes back as it was

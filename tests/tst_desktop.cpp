@@ -78,6 +78,16 @@ class TestDesktop : public QObject {
     }
 
 
+    // The window manager's process, as the harness started it; 0 where it cannot be told.
+    static pid_t WmProcess()
+    {
+        QProcess pgrep;
+        pgrep.start("pgrep", {"-x", QString::fromLocal8Bit(qgetenv("ROTAPASS_TEST_WM"))});
+        pgrep.waitForFinished();
+        const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
+        return pids.size() == 1 ? pid_t(qMax(0, pids[0].toInt())) : 0;
+    }
+
     static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
     {
         return AnnaThenBen("Evening", annaMinutes, benMinutes);
@@ -347,12 +357,8 @@ private slots:
     // stopped meanwhile, as a busy one is late), the main window comes back all the same.
     void backWhileTheWindowManagerLetsGo()
     {
-        QProcess pgrep;
-        pgrep.start("pgrep", {"-x", QString::fromLocal8Bit(qgetenv("ROTAPASS_TEST_WM"))});
-        pgrep.waitForFinished();
-        const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
-        if (pids.size() != 1 || pids[0].toInt() <= 0) QSKIP("the window manager's process is not known here");
-        const pid_t wm = pids[0].toInt();
+        const pid_t wm = WmProcess();
+        if (wm <= 0) QSKIP("the window manager's process is not known here");
         Settings->HideIt = true;
         const uint32_t id = Id(win.get());
         QTest::qWait(300);
@@ -366,6 +372,70 @@ private slots:
         ::kill(wm, SIGCONT);
         QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
                  qPrintable(QString("not back: viewable %1, withdrawn %2, %3").arg(Viewable(id)).arg(X11::Withdrawn(id)).arg(Describe(id))));
+    }
+
+    // Minimised between notices, the main window is hidden after a while only where the window manager
+    // never took the request (here it is stopped meanwhile, as a busy one is late); a window the user
+    // brought back soon after (a pager, the task bar, Alt+Tab) stays where the user wants it.
+    void minimiseNotTakenOrUndone_data()
+    {
+        QTest::addColumn<bool>("restoredByUser");
+        QTest::newRow("restored by the user") << true;
+        QTest::newRow("minimising not taken") << false;
+    }
+    void minimiseNotTakenOrUndone()
+    {
+        QFETCH(bool, restoredByUser);
+        if (TilingWm()) { // nothing to minimise: hidden at once, as putAwayAndBack shows
+            if (restoredByUser) QSKIP("the window manager cannot minimise, so there is nothing to restore");
+            win->PutAway();
+            QVERIFY(win->isHidden());
+            return;
+        }
+        Settings->HideIt = false;
+        const uint32_t id = Id(win.get());
+        QTest::qWait(300); // lets a first correction of the window's place settle
+        QVERIFY(Managed(win.get()));
+        QSignalSpy checked(&win->MinimiseCheck, &QTimer::timeout);
+        const pid_t wm = restoredByUser ? 0 : WmProcess();
+        if (!restoredByUser && wm <= 0) QSKIP("the window manager's process is not known here");
+        if (wm > 0) ::kill(wm, SIGSTOP);
+        const auto resume = qScopeGuard([wm] {
+            if (wm > 0) ::kill(wm, SIGCONT);
+        });
+        // The window manager's word on the window's state, as the program hears it.
+        struct StateChanges : QObject {
+            int told = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::WindowStateChange && e->spontaneous()) ++told;
+                return false;
+            }
+        } changes;
+        win->windowHandle()->installEventFilter(&changes);
+        QElapsedTimer since;
+        since.start();
+        win->PutAway();
+        QVERIFY(win->MinimiseCheck.isActive());
+        if (restoredByUser) {
+            // Gone from the screen, and the program has heard so: the user brings it back at once.
+            QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0, 2000);
+            // As a pager asks for it: source indication 2.
+            X11::SendToRoot(id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+            QTRY_VERIFY_WITH_TIMEOUT(!OffScreen(id), 2000);
+            qInfo("restored %lld ms after it was put away", since.elapsed());
+        }
+        QVERIFY(checked.wait(10000));
+        const QString seen = QString("shown by Qt %1, minimised %2, viewable %3, WM_STATE %4")
+                                 .arg(win->isVisible()).arg(win->isMinimized()).arg(Viewable(id))
+                                 .arg(X11::Property32(id, "WM_STATE").value(0, 99));
+        if (restoredByUser) {
+            QVERIFY2(win->isVisible() && !win->isMinimized(), qPrintable(seen));
+            QVERIFY2(Viewable(id), qPrintable(seen));
+            QVERIFY2(X11::Property32(id, "WM_STATE").value(0) == 1, qPrintable(seen)); // NormalState
+        } else {
+            QVERIFY2(win->isHidden() && !Viewable(id), qPrintable(seen));
+        }
     }
 
     void windowsCentredByOuterSize()
