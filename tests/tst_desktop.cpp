@@ -9,9 +9,11 @@
 #include "info/About.h"
 #include "info/Other.h"
 #include "platform/FirstExposure.h"
+#include "platform/DesktopNotification.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -496,8 +498,39 @@ private slots:
     }
 
     // While a cycle runs in minimising mode the tray shows the turn, warns before its end and offers its commands.
+    // The warning goes to the desktop's notification service where the bus can start one (here the test's
+    // stand-in), else it is the tray icon's balloon; either way the focus stays where it was.
+    void trayFollowsTheTurn_data()
+    {
+        QTest::addColumn<bool>("service");
+        QTest::newRow("tray balloon") << false;
+        QTest::newRow("notification service") << true;
+    }
     void trayFollowsTheTurn()
     {
+        QFETCH(bool, service);
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        QVERIFY2(bus, "runs on the private session bus of tests/x11/with-window-manager.sh");
+        const QString services = qEnvironmentVariable("ROTAPASS_TEST_SERVICES");
+        QVERIFY2(!services.isEmpty(), "runs under tests/x11/with-window-manager.sh");
+        // The bus starts only what the test brings: a notification daemon installed here is never asked.
+        QVERIFY2(!bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"),
+                 qPrintable(bus->activatableServiceNames().value().join(' ')));
+        QTemporaryDir records;
+        const QString record = records.filePath("notifications");
+        QFile serviceFile(services + "/org.freedesktop.Notifications.service");
+        const auto removeService = qScopeGuard([&] {
+            if (serviceFile.remove()) bus->call("ReloadConfig");
+        });
+        if (service) {
+            QVERIFY(serviceFile.open(QIODevice::WriteOnly));
+            serviceFile.write(QString("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=\"%1\" \"%2\"\n")
+                                  .arg(NOTIFY_SERVER_EXE, record).toUtf8());
+            serviceFile.close();
+            QCOMPARE(bus->call("ReloadConfig").type(), QDBusMessage::ReplyMessage);
+            QVERIFY(bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"));
+        }
+
         QProcess host;
         host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64", "--height", "32"});
         QVERIFY2(host.waitForStarted(), "needs the trayer tray host");
@@ -524,26 +557,41 @@ private slots:
         QTRY_VERIFY(!icon->geometry().isEmpty()); // embedded in the host
         QCOMPARE(icon->toolTip(), "Anna: 10 min left (turn 1 of 2, round 1 of 1)");
 
-        // One minute before the end: a notification, and the focus stays where it was.
-        QWidget* const active = QApplication::activeWindow();
+        // One minute before the end: a notification, and the focus stays where it was. Where it is
+        // is the window manager's to say, once it is done with the activation notice and the main window.
+        QTRY_VERIFY(OffScreen(Id(win.get())));
+        const std::optional<uint32_t> active = SettledActiveWindow();
+        QVERIFY2(active, "the window manager kept moving the focus");
+        QSignalSpy shown(win->Tray->Notices, &DesktopNotification::Shown);
+        QSignalSpy unanswered(win->Tray->Notices, &DesktopNotification::Unanswered);
         while (win->Cycle.Ticks() < TMainWin::WarningTick(10)) win->MyTimerTimer();
-        QWidget* balloon = nullptr;
-        QTRY_VERIFY((balloon = [] {
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() + unanswered.size() == 1, 10000);
+        QCOMPARE(shown.size(), int(service));
+        const auto visibleBalloon = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->inherits("QBalloonTip") && w->isVisible()) return w;
             return (QWidget*)nullptr;
-        }()));
-        QStringList texts;
-        for (QLabel* label : balloon->findChildren<QLabel*>()) texts << label->text();
-        QVERIFY2(texts.contains("Anna: 1 minute left"), qPrintable(texts.join('|')));
-        QCOMPARE(QApplication::activeWindow(), active);
+        };
+        if (service) {
+            QFile got(record);
+            QVERIFY(got.open(QIODevice::ReadOnly));
+            QCOMPARE(got.readAll(), "Anna: 1 minute left|Turn 1 of 2, round 1 of 1\n");
+            QVERIFY(!visibleBalloon());
+        } else {
+            QWidget* balloon = nullptr;
+            QTRY_VERIFY((balloon = visibleBalloon()));
+            QStringList texts;
+            for (QLabel* label : balloon->findChildren<QLabel*>()) texts << label->text();
+            QVERIFY2(texts.contains("Anna: 1 minute left"), qPrintable(texts.join('|')));
+            const uint32_t balloonId = Id(balloon);
+            balloon->close(); // it may cover the icon
+            QTRY_VERIFY(!Viewable(balloonId));
+        }
+        QCOMPARE(SettledActiveWindow().value_or(~0u), *active); // ~0: it kept changing
 
         // A click on the icon brings the program back.
-        const uint32_t balloonId = Id(balloon);
-        balloon->close(); // it may cover the icon
-        QTRY_VERIFY(!Viewable(balloonId));
         QVERIFY(win->isMinimized() || TilingWm());
-        QTRY_VERIFY(OffScreen(Id(win.get()))); // the window manager has done it too
+        QVERIFY(OffScreen(Id(win.get())));
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
         const QPoint at = Device(icon->geometry().center());
