@@ -130,6 +130,16 @@ inline std::optional<uint32_t> SettledActiveWindow(int quietMs = 500, int timeou
     return std::nullopt;
 }
 
+// The window that holds the system tray of the first screen (the _NET_SYSTEM_TRAY_S0 selection), 0 for none.
+inline uint32_t TrayOwner()
+{
+    xcb_connection_t* c = Conn();
+    auto* r = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, X11::Atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+    const uint32_t owner = r ? r->owner : 0;
+    std::free(r);
+    return owner;
+}
+
 // The primary monitor in X pixels, as the harness set it up; without the harness, the whole root window.
 inline QRect PrimaryMonitor()
 {

@@ -531,14 +531,23 @@ private slots:
             QVERIFY(bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"));
         }
 
+        // Qt learns that a tray host has gone (an earlier one's) a moment after the server, and the server
+        // only once it has seen the host's connection close: Qt would offer that tray still, then none while
+        // the new host starts. Each host is let go of here before the next starts.
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable() == (TrayOwner() != 0));
+        const uint32_t trayBefore = TrayOwner(); // i3's bar has a tray of its own
         QProcess host;
         host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64", "--height", "32"});
         QVERIFY2(host.waitForStarted(), "needs the trayer tray host");
+        uint32_t tray = 0;
         const auto stopHost = qScopeGuard([&] {
             host.kill();
             host.waitForFinished();
+            if (tray == trayBefore) return;
+            if (!QTest::qWaitFor([&] { return TrayOwner() != tray && !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000))
+                qWarning("the tray host's tray is still there");
         });
-        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QTRY_VERIFY((tray = TrayOwner()) != 0 && QSystemTrayIcon::isSystemTrayAvailable());
         QTimer answer; // answers every notice at once
         connect(&answer, &QTimer::timeout, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
