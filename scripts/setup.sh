@@ -6,28 +6,41 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The Debian packages of each use. "run" is what building and running need; the
-# others add their own tools to it. Keep the build's packages in step with
-# Build-Depends in debian/control.
-run_packages=(g++ cmake ninja-build pkgconf qt6-base-dev libsimpleini-dev libsndfile1-dev libpulse-dev libsodium-dev
-              libicu-dev libxcb1-dev fonts-liberation)
+# What building needs comes from Build-Depends in debian/control, in every use, so
+# that there is one list: the compiler, CMake, Qt and the libraries, and what the
+# package's own test run needs. Each use adds its own tools to it.
+run_packages=(ninja-build)
 # The desktop tests run on a table of window managers; dbus-daemon gives each a private
 # session bus; pulseaudio is the sound tests' private server.
-test_packages=("${run_packages[@]}"
+test_packages=(ninja-build
                xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon pulseaudio
                openbox kwin-x11 kwin-style-breeze mutter fluxbox i3-wm xfwm4 xfce4-panel icewm metacity
                desktop-file-utils appstream clang libclang-rt-14-dev)
-package_packages=("${run_packages[@]}" build-essential debhelper)
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+updated=""
+apt_update() {
+  [ -n "$updated" ] && return 0
+  $sudo apt-get update -q
+  updated=1
+}
+
+# The build dependencies of debian/control, by apt itself (apt 2 reads them from the source folder).
+install_build_deps() {
+  command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null && return 0
+  apt_update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -q --no-install-recommends ./
+}
 
 install_missing() {
+  install_build_deps
   local missing=() p
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
+  apt_update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
@@ -48,7 +61,7 @@ case "${1:-}" in
     cmake --build build-asan
     cd build-asan && exec ctest --output-on-failure ;;
   package)
-    install_missing "${package_packages[@]}"
+    install_build_deps
     dpkg-buildpackage -us -uc -b
     version=$(dpkg-parsechangelog -S Version)
     ls -l "../rotapass_${version}_$(dpkg --print-architecture).deb" ;;

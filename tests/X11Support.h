@@ -3,12 +3,15 @@
 // the server itself rather than from Qt's idea of them.
 #include "platform/X11.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace X11Test {
@@ -99,6 +102,42 @@ inline uint32_t TopLevelOf(uint32_t window)
 inline QList<uint32_t> Stacking()
 {
     return X11::Property32(X11::Root(), "_NET_CLIENT_LIST_STACKING");
+}
+
+// The window the window manager has made active (_NET_ACTIVE_WINDOW on the root), 0 for none.
+inline uint32_t ActiveWindow()
+{
+    return X11::Property32(X11::Root(), "_NET_ACTIVE_WINDOW").value(0);
+}
+
+// The active window once the window manager has left it alone for quietMs, looked at for at
+// most timeoutMs; empty when it kept changing. A window manager hands the focus on a moment
+// after a window goes (unmapped, minimised), and may move it more than once.
+inline std::optional<uint32_t> SettledActiveWindow(int quietMs = 500, int timeoutMs = 10000)
+{
+    QElapsedTimer since, total;
+    since.start();
+    total.start();
+    uint32_t seen = ActiveWindow();
+    while (total.elapsed() < timeoutMs) {
+        if (since.elapsed() >= quietMs) return seen;
+        QTest::qWait(20);
+        if (const uint32_t now = ActiveWindow(); now != seen) {
+            seen = now;
+            since.restart();
+        }
+    }
+    return std::nullopt;
+}
+
+// The window that holds the system tray of the first screen (the _NET_SYSTEM_TRAY_S0 selection), 0 for none.
+inline uint32_t TrayOwner()
+{
+    xcb_connection_t* c = Conn();
+    auto* r = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, X11::Atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+    const uint32_t owner = r ? r->owner : 0;
+    std::free(r);
+    return owner;
 }
 
 // The primary monitor in X pixels, as the harness set it up; without the harness, the whole root window.

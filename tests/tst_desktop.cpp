@@ -10,9 +10,11 @@
 #include "info/About.h"
 #include "info/Other.h"
 #include "platform/FirstExposure.h"
+#include "platform/DesktopNotification.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
 
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -78,6 +80,16 @@ class TestDesktop : public QObject {
         return !Viewable(window) || X11::Iconic(window);
     }
 
+
+    // The window manager's process, as the harness started it; 0 where it cannot be told.
+    static pid_t WmProcess()
+    {
+        QProcess pgrep;
+        pgrep.start("pgrep", {"-x", QString::fromLocal8Bit(qgetenv("ROTAPASS_TEST_WM"))});
+        pgrep.waitForFinished();
+        const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
+        return pids.size() == 1 ? pid_t(qMax(0, pids[0].toInt())) : 0;
+    }
 
     static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
     {
@@ -348,12 +360,8 @@ private slots:
     // stopped meanwhile, as a busy one is late), the main window comes back all the same.
     void backWhileTheWindowManagerLetsGo()
     {
-        QProcess pgrep;
-        pgrep.start("pgrep", {"-x", QString::fromLocal8Bit(qgetenv("ROTAPASS_TEST_WM"))});
-        pgrep.waitForFinished();
-        const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
-        if (pids.size() != 1 || pids[0].toInt() <= 0) QSKIP("the window manager's process is not known here");
-        const pid_t wm = pids[0].toInt();
+        const pid_t wm = WmProcess();
+        if (wm <= 0) QSKIP("the window manager's process is not known here");
         Settings->HideIt = true;
         const uint32_t id = Id(win.get());
         QTest::qWait(300);
@@ -367,6 +375,70 @@ private slots:
         ::kill(wm, SIGCONT);
         QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
                  qPrintable(QString("not back: viewable %1, withdrawn %2, %3").arg(Viewable(id)).arg(X11::Withdrawn(id)).arg(Describe(id))));
+    }
+
+    // Minimised between notices, the main window is hidden after a while only where the window manager
+    // never took the request (here it is stopped meanwhile, as a busy one is late); a window the user
+    // brought back soon after (a pager, the task bar, Alt+Tab) stays where the user wants it.
+    void minimiseNotTakenOrUndone_data()
+    {
+        QTest::addColumn<bool>("restoredByUser");
+        QTest::newRow("restored by the user") << true;
+        QTest::newRow("minimising not taken") << false;
+    }
+    void minimiseNotTakenOrUndone()
+    {
+        QFETCH(bool, restoredByUser);
+        if (TilingWm()) { // nothing to minimise: hidden at once, as putAwayAndBack shows
+            if (restoredByUser) QSKIP("the window manager cannot minimise, so there is nothing to restore");
+            win->PutAway();
+            QVERIFY(win->isHidden());
+            return;
+        }
+        Settings->HideIt = false;
+        const uint32_t id = Id(win.get());
+        QTest::qWait(300); // lets a first correction of the window's place settle
+        QVERIFY(Managed(win.get()));
+        QSignalSpy checked(&win->MinimiseCheck, &QTimer::timeout);
+        const pid_t wm = restoredByUser ? 0 : WmProcess();
+        if (!restoredByUser && wm <= 0) QSKIP("the window manager's process is not known here");
+        if (wm > 0) ::kill(wm, SIGSTOP);
+        const auto resume = qScopeGuard([wm] {
+            if (wm > 0) ::kill(wm, SIGCONT);
+        });
+        // The window manager's word on the window's state, as the program hears it.
+        struct StateChanges : QObject {
+            int told = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::WindowStateChange && e->spontaneous()) ++told;
+                return false;
+            }
+        } changes;
+        win->windowHandle()->installEventFilter(&changes);
+        QElapsedTimer since;
+        since.start();
+        win->PutAway();
+        QVERIFY(win->MinimiseCheck.isActive());
+        if (restoredByUser) {
+            // Gone from the screen, and the program has heard so: the user brings it back at once.
+            QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0, 2000);
+            // As a pager asks for it: source indication 2.
+            X11::SendToRoot(id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+            QTRY_VERIFY_WITH_TIMEOUT(!OffScreen(id), 2000);
+            qInfo("restored %lld ms after it was put away", since.elapsed());
+        }
+        QVERIFY(checked.wait(10000));
+        const QString seen = QString("shown by Qt %1, minimised %2, viewable %3, WM_STATE %4")
+                                 .arg(win->isVisible()).arg(win->isMinimized()).arg(Viewable(id))
+                                 .arg(X11::Property32(id, "WM_STATE").value(0, 99));
+        if (restoredByUser) {
+            QVERIFY2(win->isVisible() && !win->isMinimized(), qPrintable(seen));
+            QVERIFY2(Viewable(id), qPrintable(seen));
+            QVERIFY2(X11::Property32(id, "WM_STATE").value(0) == 1, qPrintable(seen)); // NormalState
+        } else {
+            QVERIFY2(win->isHidden() && !Viewable(id), qPrintable(seen));
+        }
     }
 
     void windowsCentredByOuterSize()
@@ -427,16 +499,56 @@ private slots:
     }
 
     // While a cycle runs in minimising mode the tray shows the turn, warns before its end and offers its commands.
+    // The warning goes to the desktop's notification service where the bus can start one (here the test's
+    // stand-in), else it is the tray icon's balloon; either way the focus stays where it was.
+    void trayFollowsTheTurn_data()
+    {
+        QTest::addColumn<bool>("service");
+        QTest::newRow("tray balloon") << false;
+        QTest::newRow("notification service") << true;
+    }
     void trayFollowsTheTurn()
     {
+        QFETCH(bool, service);
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        QVERIFY2(bus, "runs on the private session bus of tests/x11/with-window-manager.sh");
+        const QString services = qEnvironmentVariable("ROTAPASS_TEST_SERVICES");
+        QVERIFY2(!services.isEmpty(), "runs under tests/x11/with-window-manager.sh");
+        // The bus starts only what the test brings: a notification daemon installed here is never asked.
+        QVERIFY2(!bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"),
+                 qPrintable(bus->activatableServiceNames().value().join(' ')));
+        QTemporaryDir records;
+        const QString record = records.filePath("notifications");
+        QFile serviceFile(services + "/org.freedesktop.Notifications.service");
+        const auto removeService = qScopeGuard([&] {
+            if (serviceFile.remove()) bus->call("ReloadConfig");
+        });
+        if (service) {
+            QVERIFY(serviceFile.open(QIODevice::WriteOnly));
+            serviceFile.write(QString("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=\"%1\" \"%2\"\n")
+                                  .arg(NOTIFY_SERVER_EXE, record).toUtf8());
+            serviceFile.close();
+            QCOMPARE(bus->call("ReloadConfig").type(), QDBusMessage::ReplyMessage);
+            QVERIFY(bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"));
+        }
+
+        // Qt learns that a tray host has gone (an earlier one's) a moment after the server, and the server
+        // only once it has seen the host's connection close: Qt would offer that tray still, then none while
+        // the new host starts. Each host is let go of here before the next starts.
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable() == (TrayOwner() != 0));
+        const uint32_t trayBefore = TrayOwner(); // i3's bar has a tray of its own
         QProcess host;
         host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64", "--height", "32"});
         QVERIFY2(host.waitForStarted(), "needs the trayer tray host");
+        uint32_t tray = 0;
         const auto stopHost = qScopeGuard([&] {
             host.kill();
             host.waitForFinished();
+            if (tray == trayBefore) return;
+            if (!QTest::qWaitFor([&] { return TrayOwner() != tray && !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000))
+                qWarning("the tray host's tray is still there");
         });
-        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QTRY_VERIFY((tray = TrayOwner()) != 0 && QSystemTrayIcon::isSystemTrayAvailable());
         QTimer answer; // answers every notice at once
         connect(&answer, &QTimer::timeout, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -455,26 +567,41 @@ private slots:
         QTRY_VERIFY(!icon->geometry().isEmpty()); // embedded in the host
         QCOMPARE(icon->toolTip(), "Anna: 10 min left (turn 1 of 2, round 1 of 1)");
 
-        // One minute before the end: a notification, and the focus stays where it was.
-        QWidget* const active = QApplication::activeWindow();
+        // One minute before the end: a notification, and the focus stays where it was. Where it is
+        // is the window manager's to say, once it is done with the activation notice and the main window.
+        QTRY_VERIFY(OffScreen(Id(win.get())));
+        const std::optional<uint32_t> active = SettledActiveWindow();
+        QVERIFY2(active, "the window manager kept moving the focus");
+        QSignalSpy shown(win->Tray->Notices, &DesktopNotification::Shown);
+        QSignalSpy unanswered(win->Tray->Notices, &DesktopNotification::Unanswered);
         while (win->Cycle.Ticks() < TMainWin::WarningTick(10)) win->MyTimerTimer();
-        QWidget* balloon = nullptr;
-        QTRY_VERIFY((balloon = [] {
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() + unanswered.size() == 1, 10000);
+        QCOMPARE(shown.size(), int(service));
+        const auto visibleBalloon = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->inherits("QBalloonTip") && w->isVisible()) return w;
             return (QWidget*)nullptr;
-        }()));
-        QStringList texts;
-        for (QLabel* label : balloon->findChildren<QLabel*>()) texts << label->text();
-        QVERIFY2(texts.contains("Anna: 1 minute left"), qPrintable(texts.join('|')));
-        QCOMPARE(QApplication::activeWindow(), active);
+        };
+        if (service) {
+            QFile got(record);
+            QVERIFY(got.open(QIODevice::ReadOnly));
+            QCOMPARE(got.readAll(), "Anna: 1 minute left|Turn 1 of 2, round 1 of 1\n");
+            QVERIFY(!visibleBalloon());
+        } else {
+            QWidget* balloon = nullptr;
+            QTRY_VERIFY((balloon = visibleBalloon()));
+            QStringList texts;
+            for (QLabel* label : balloon->findChildren<QLabel*>()) texts << label->text();
+            QVERIFY2(texts.contains("Anna: 1 minute left"), qPrintable(texts.join('|')));
+            const uint32_t balloonId = Id(balloon);
+            balloon->close(); // it may cover the icon
+            QTRY_VERIFY(!Viewable(balloonId));
+        }
+        QCOMPARE(SettledActiveWindow().value_or(~0u), *active); // ~0: it kept changing
 
         // A click on the icon brings the program back.
-        const uint32_t balloonId = Id(balloon);
-        balloon->close(); // it may cover the icon
-        QTRY_VERIFY(!Viewable(balloonId));
         QVERIFY(win->isMinimized() || TilingWm());
-        QTRY_VERIFY(OffScreen(Id(win.get()))); // the window manager has done it too
+        QVERIFY(OffScreen(Id(win.get())));
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
         const QPoint at = Device(icon->geometry().center());

@@ -63,7 +63,7 @@ class TestSound : public QObject {
         env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
         env.remove("DISPLAY");
         probe.setProcessEnvironment(env);
-        probe.start(QCoreApplication::applicationDirPath() + "/sound_probe", {wave});
+        probe.start(SOUND_PROBE_EXE, {wave});
         const bool ended = probe.waitForFinished(40'000);
         if (!ended) probe.kill(), probe.waitForFinished();
         err = QString::fromLocal8Bit(probe.readAllStandardError());

@@ -8,8 +8,10 @@
 # SETUP: WxH (default 1024x768); scale2 (1920x1080, QT_SCALE_FACTOR=2);
 #        dpi192 (1920x1080, Xft.dpi 192); dual (a 1280x1024 monitor on the left
 #        and a 1920x1080 primary one on the right, at +1280+0).
-# The command sees ROTAPASS_TEST_WM=NAME, ROTAPASS_TEST_SCREEN=SETUP and
-# ROTAPASS_TEST_PRIMARY=x,y,width,height: the primary monitor in X pixels.
+# The command sees ROTAPASS_TEST_WM=NAME, ROTAPASS_TEST_SCREEN=SETUP,
+# ROTAPASS_TEST_PRIMARY=x,y,width,height: the primary monitor in X pixels, and
+# ROTAPASS_TEST_SERVICES: the one folder of services that its private session bus
+# starts on demand (none installed on the machine are).
 # Exits 77 (skipped) when Xvfb, the window manager or a tool it needs is missing.
 set -uo pipefail
 
@@ -34,17 +36,17 @@ esac
 
 skip() { echo "$*: skipped"; exit 77; }
 need() { for tool; do command -v "$tool" >/dev/null || skip "$tool missing"; done; }
-need Xvfb xprop
+need Xvfb xprop dbus-daemon
 xfconfd=$(ls /usr/lib/*/xfce4/xfconf/xfconfd 2>/dev/null | head -n1)
 case $wm in
   openbox | fluxbox | icewm) need "$wm" ;;
   kwin_x11)
-    need kwin_x11 dbus-daemon
+    need kwin_x11
     ls /usr/lib/*/qt5/plugins/org.kde.kdecoration2/breezedecoration.so >/dev/null 2>&1 || skip "Breeze decoration missing" ;;
-  mutter | metacity) need "$wm" dbus-daemon ;;
+  mutter | metacity) need "$wm" ;;
   i3) need i3 i3bar xwininfo ;;
   xfwm4)
-    need xfwm4 xfce4-panel dbus-daemon
+    need xfwm4 xfce4-panel
     [ -n "$xfconfd" ] || skip "xfconfd missing" ;;
   *) echo "unknown window manager: $wm" >&2; exit 2 ;;
 esac
@@ -85,7 +87,7 @@ leftovers() {
   for f in /proc/[0-9]*/environ; do
     pid=${f#/proc/}; pid=${pid%/environ}
     [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] && [ "$pid" != "$xvfb_pid" ] || continue
-    tr '\0' '\n' <"$f" 2>/dev/null | grep -qxF "ROTAPASS_HARNESS=$home" && echo "$pid"
+    tr '\0' '\n' 2>/dev/null <"$f" | grep -qxF "ROTAPASS_HARNESS=$home" && echo "$pid"
   done
 }
 cleanup() {
@@ -160,12 +162,33 @@ next_change() {
 }
 
 # A private session bus: KWin, mutter, metacity and Xfce need one, and the program must not reach the caller's.
+# It starts on demand only the services that this script or the test puts in $ROTAPASS_TEST_SERVICES,
+# never those installed on the machine: a notification daemon there would take the program's warnings.
+# A test that adds a service there reloads the bus's configuration (ReloadConfig).
+services=$home/services
+mkdir "$services"
+[ "$wm" = xfwm4 ] && printf '[D-BUS Service]\nName=org.xfce.Xfconf\nExec=%s\n' "$xfconfd" >"$services/org.xfce.Xfconf.service"
+cat >"$home/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$home/run/bus</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
 mkfifo "$home/bus"
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$home/run/bus" --print-address=5 \
+dbus-daemon --config-file="$home/bus.conf" --nofork --nopidfile --print-address=5 \
   5>"$home/bus" >"$home/dbus.log" 2>&1 &
 pids+=($!)
-read -r -t 20 _ <"$home/bus" || fail "dbus-daemon did not start"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$home/run/bus
+read -r -t 20 address <"$home/bus" || fail "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS=$address ROTAPASS_TEST_SERVICES=$services
 
 wm_log=$home/wm.log
 case $wm in
