@@ -6,6 +6,8 @@
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
 #include "app/main.h"
+#include "app/WindowParking.h"
+#include "app/CycleController.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
 #include "info/Other.h"
@@ -342,9 +344,9 @@ private slots:
         QVERIFY(Managed(win.get()));
         const QPoint before = OuterRect(id).topLeft();
         for (int i = 0; i < 2; ++i) {
-            win->PutAway();
+            win->Parking->PutAway();
             QTRY_VERIFY_WITH_TIMEOUT(OffScreen(id), 6000);
-            win->BringBack();
+            win->Parking->BringBack();
             QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
                      qPrintable(QString("not back after %1 returns: viewable %2, iconic %3, shown by Qt %4, minimised %5, %6")
                                     .arg(i + 1).arg(Viewable(id)).arg(X11::Iconic(id)).arg(win->isVisible())
@@ -368,9 +370,9 @@ private slots:
         QVERIFY(Managed(win.get()));
         ::kill(wm, SIGSTOP);
         const auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
-        win->PutAway();
+        win->Parking->PutAway();
         QTest::qWait(50);
-        win->BringBack();
+        win->Parking->BringBack();
         QTest::qWait(50);
         ::kill(wm, SIGCONT);
         QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
@@ -391,7 +393,7 @@ private slots:
         QFETCH(bool, restoredByUser);
         if (TilingWm()) { // nothing to minimise: hidden at once, as putAwayAndBack shows
             if (restoredByUser) QSKIP("the window manager cannot minimise, so there is nothing to restore");
-            win->PutAway();
+            win->Parking->PutAway();
             QVERIFY(win->isHidden());
             return;
         }
@@ -399,7 +401,7 @@ private slots:
         const uint32_t id = Id(win.get());
         QTest::qWait(300); // lets a first correction of the window's place settle
         QVERIFY(Managed(win.get()));
-        QSignalSpy checked(&win->MinimiseCheck, &QTimer::timeout);
+        QSignalSpy checked(&win->Parking->MinimiseCheck(), &QTimer::timeout);
         const pid_t wm = restoredByUser ? 0 : WmProcess();
         if (!restoredByUser && wm <= 0) QSKIP("the window manager's process is not known here");
         if (wm > 0) ::kill(wm, SIGSTOP);
@@ -418,8 +420,8 @@ private slots:
         win->windowHandle()->installEventFilter(&changes);
         QElapsedTimer since;
         since.start();
-        win->PutAway();
-        QVERIFY(win->MinimiseCheck.isActive());
+        win->Parking->PutAway();
+        QVERIFY(win->Parking->MinimiseCheck().isActive());
         if (restoredByUser) {
             // Gone from the screen, and the program has heard so: the user brings it back at once.
             QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0, 2000);
@@ -562,8 +564,8 @@ private slots:
         Settings->HideIt = false;
         win->ActSchedClick();
 
-        QVERIFY(win->Tray && win->Tray->IsVisible());
-        QSystemTrayIcon* icon = win->Tray->Icon();
+        QTRY_VERIFY(win->Controller->Tray && win->Controller->Tray->IsVisible()); // once the notice is answered
+        QSystemTrayIcon* icon = win->Controller->Tray->Icon();
         QTRY_VERIFY(!icon->geometry().isEmpty()); // embedded in the host
         QCOMPARE(icon->toolTip(), "Anna: 10 min left (turn 1 of 2, round 1 of 1)");
 
@@ -572,9 +574,9 @@ private slots:
         QTRY_VERIFY(OffScreen(Id(win.get())));
         const std::optional<uint32_t> active = SettledActiveWindow();
         QVERIFY2(active, "the window manager kept moving the focus");
-        QSignalSpy shown(win->Tray->Notices, &DesktopNotification::Shown);
-        QSignalSpy unanswered(win->Tray->Notices, &DesktopNotification::Unanswered);
-        while (win->Cycle.Ticks() < TMainWin::WarningTick(10)) win->MyTimerTimer();
+        QSignalSpy shown(win->Controller->Tray->Notices, &DesktopNotification::Shown);
+        QSignalSpy unanswered(win->Controller->Tray->Notices, &DesktopNotification::Unanswered);
+        while (win->Cycle.Ticks() < TurnCycle::WarningTick(10)) win->Cycle.MyTimerTimer();
         QTRY_VERIFY_WITH_TIMEOUT(shown.size() + unanswered.size() == 1, 10000);
         QCOMPARE(shown.size(), int(service));
         const auto visibleBalloon = [] {
@@ -609,14 +611,15 @@ private slots:
         QTRY_VERIFY(!win->isMinimized() && win->isVisible());
 
         // Next Turn from the menu: Ben's turn, with its own minutes; Add 5 Minutes extends it.
-        win->Tray->NextTurnAction->trigger();
+        win->Controller->Tray->NextTurnAction->trigger();
         QCOMPARE(win->Cycle.Entry(), 2);
-        win->Tray->AddMinutesAction->trigger();
+        QTRY_VERIFY(win->Cycle.Timing()); // its notice answered
+        win->Controller->Tray->AddMinutesAction->trigger();
         QCOMPARE(icon->toolTip(), "Ben: 10 min left (turn 2 of 2, round 1 of 1)");
 
         // Hidden mode shows nothing at all.
         win->MenuHideClick();
-        QVERIFY(!win->Tray->IsVisible());
+        QVERIFY(!win->Controller->Tray->IsVisible());
     }
 
     // Killed in the middle of a cycle, the program offers the cycle again at the next start.
@@ -644,11 +647,11 @@ private slots:
         next.FirstActivate = false;
         AppDir = run.path();
         MsgBoxTesting::AnswerWith(IDYES);
-        next.OfferResume();
+        next.Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"Confirm|Resume the schedule Evening at Ben's turn (30 minutes left)?"});
         QCOMPARE(next.Cycle.Entry(), 2);
         QVERIFY(next.Cycle.Timer().isActive());
-        QCOMPARE(next.Status().User, "Ben");
+        QCOMPARE(next.Cycle.Status().User, "Ben");
     }
 
     // A real run to its end: the program ends at the end of its cycle, in both modes,
