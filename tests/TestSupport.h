@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the tests that drive real dialogs.
+#include "Schedules.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
 
@@ -43,20 +44,6 @@ void OnNextModal(const std::function<void(Dialog*)>& act)
         });
         act(dialog);
     });
-}
-
-// One pass of Anna's turn, then Ben's.
-inline TSchedRec AnnaThenBen(const char* name, uint16_t annaMinutes, uint16_t benMinutes)
-{
-    TSchedRec rec{};
-    rec.SchedName.Assign(name);
-    rec.RepeatCount = 1;
-    rec.EntryCount = 2;
-    rec.Entries[0].UserName.Assign("Anna");
-    rec.Entries[0].TurnMinutes = annaMinutes;
-    rec.Entries[1].UserName.Assign("Ben");
-    rec.Entries[1].TurnMinutes = benMinutes;
-    return rec;
 }
 
 inline QStringList Texts(const QListWidget* list)

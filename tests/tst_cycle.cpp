@@ -26,22 +26,10 @@
 #include <functional>
 
 namespace {
-struct Turn {
-    std::string user;
-    uint16_t minutes;
-};
-
-TSchedRec Schedule(const std::vector<Turn>& turns, uint16_t repeat)
+// The schedule these tests activate, named Test.
+TSchedRec Sched(const std::vector<TestTurn>& turns, uint16_t repeat)
 {
-    TSchedRec r{};
-    r.SchedName.Assign("Test");
-    r.RepeatCount = repeat;
-    r.EntryCount = uint16_t(turns.size());
-    for (size_t i = 0; i < turns.size(); ++i) {
-        r.Entries[i].UserName.Assign(turns[i].user);
-        r.Entries[i].TurnMinutes = turns[i].minutes;
-    }
-    return r;
+    return Schedule(turns, repeat, "Test");
 }
 }
 
@@ -307,7 +295,7 @@ private slots:
         QFETCH(int, extensions);
         TurnClock::Clock::time_point now = TurnClock::Clock::now();
         win->Cycle.Now = [&] { return now; };
-        Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 2));
+        Activate(Sched({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 2));
         now += std::chrono::seconds(elapsedS);
         for (int i = 0; i < extensions; ++i) win->Controller->AddFiveMinutes();
         const TurnStatus s = win->Cycle.Status();
@@ -318,7 +306,7 @@ private slots:
     // An extension lengthens the running turn only; its ticks still end it.
     void extensionEndsLaterByTicks()
     {
-        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", 1}, {"Ben", 1}}, 1));
         win->Controller->AddFiveMinutes();
         QCOMPARE(TicksToNotice(20), 12);
         QCOMPARE(TicksToNotice(20), 2);
@@ -344,7 +332,7 @@ private slots:
     // Next Turn is a time-up now: the notice, then the next user's full turn; not while a notice is up.
     void nextTurnActsAsTimeUp()
     {
-        Activate(Schedule({{"Anna", 10}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", 10}, {"Ben", 1}}, 1));
         win->Cycle.MyTimerTimer();
         actions << [&](TShowChange* notice) {
             QVERIFY(!win->Cycle.Timing());
@@ -370,7 +358,7 @@ private slots:
     // until the close writes it; an ordinary end removes the state.
     void cycleStateKeptWhileRunning()
     {
-        Activate(Schedule({{"Anna", 10}, {"Ben", 5}}, 2));
+        Activate(Sched({{"Anna", 10}, {"Ben", 5}}, 2));
         for (int i = 0; i < 3; ++i) win->Cycle.MyTimerTimer();
         std::optional<CycleState> saved = LoadCycleState();
         QVERIFY(saved);
@@ -467,7 +455,7 @@ private slots:
             now += std::chrono::seconds(30);
             win->Cycle.MyTimerTimer();
         };
-        Activate(Named(Schedule({{"Anna", 100}, {"Ben", 5}}, 1), name.toStdString()));
+        Activate(Named(Sched({{"Anna", 100}, {"Ben", 5}}, 1), name.toStdString()));
         for (int i = 0; i < 10; ++i) tick();
         const qint64 kept = KeptBytes();
         for (int i = 0; i < 8; ++i) tick();
@@ -499,8 +487,8 @@ private slots:
     void resumeRunsTheActivatedSchedule()
     {
         QFETCH(QString, change);
-        const TSchedRec running = Named(Schedule({{"Anna", 10}, {"Ben", 5}}, 1), "Evening");
-        Schedules({Named(Schedule({{"Eve", 3}}, 1), "Other"), running, Named(Schedule({{"Carl", 10}, {"Dora", 5}}, 1), "Evening")});
+        const TSchedRec running = Named(Sched({{"Anna", 10}, {"Ben", 5}}, 1), "Evening");
+        Schedules({Named(Sched({{"Eve", 3}}, 1), "Other"), running, Named(Sched({{"Carl", 10}, {"Dora", 5}}, 1), "Evening")});
         win->LoadList();
         win->ui.MyList->setCurrentRow(1);
         win->ActSchedClick();
@@ -508,7 +496,7 @@ private slots:
         win->Cycle.MyTimerTimer();
         if (change == "delete 0") SchedFile::DeleteARec(0);
         if (change == "delete 2") SchedFile::DeleteARec(2);
-        if (change == "edit") SchedFile::SaveList(nullptr, Named(Schedule({{"Carl", 1}, {"Dora", 1}, {"Fred", 1}}, 3), "Evening"), 1);
+        if (change == "edit") SchedFile::SaveList(nullptr, Named(Sched({{"Carl", 1}, {"Dora", 1}, {"Fred", 1}}, 3), "Evening"), 1);
         if (change == "remove") QFile::remove(SchedFile::Path());
         Restart();
         MsgBoxTesting::AnswerWith(IDYES);
@@ -526,7 +514,7 @@ private slots:
     // A turn of the longest stored length, extended, is kept with its time left and resumes.
     void longestTurnResumes()
     {
-        Activate(Schedule({{"Anna", 65535}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", 65535}, {"Ben", 1}}, 1));
         win->Controller->AddFiveMinutes();
         win->Cycle.MyTimerTimer();
         Restart();
@@ -552,7 +540,7 @@ private slots:
     // The settings section that kept a running cycle before is removed, never read.
     void oldCycleSectionRemoved()
     {
-        Schedules({Schedule({{"Anna", 10}, {"Ben", 1}}, 2)});
+        Schedules({Sched({{"Anna", 10}, {"Ben", 1}}, 2)});
         QFile ini(config.path() + "/ROTAPASS.INI");
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Misc]\nHide It=No\n[Cycle]\nRecord=0\nName=Test\nEntry=2\nCycle=1\nSeconds Left=2147483647\n");
@@ -568,7 +556,7 @@ private slots:
     // Closing stops the timer; a tick that was already on its way changes nothing.
     void timerStopsAtClose()
     {
-        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", 1}, {"Ben", 1}}, 1));
         win->Cycle.MyTimerTimer();
         win->close();
         QVERIFY(!win->Cycle.Timer().isActive());
@@ -580,7 +568,7 @@ private slots:
 
     void timelineOfTwoTurns()
     {
-        Activate(Schedule({{"Anna", 1}, {"Ben", 2}}, 1));
+        Activate(Sched({{"Anna", 1}, {"Ben", 2}}, 1));
         QCOMPARE(notices, QStringList{"It is now the turn for Anna.|"});
         QVERIFY(win->Cycle.Timer().isActive());
         QVERIFY(win->isMinimized());
@@ -613,7 +601,7 @@ private slots:
     {
         QFETCH(int, repeat);
         QFETCH(QStringList, expected);
-        Activate(Schedule({{"Anna", 1}}, uint16_t(repeat)));
+        Activate(Sched({{"Anna", 1}}, uint16_t(repeat)));
         notices.clear();
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(TicksToNotice(10), 2);
         QCOMPARE(notices, expected);
@@ -633,13 +621,13 @@ private slots:
     void turnLengths()
     {
         QFETCH(int, minutes);
-        Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 1));
         QTEST(TicksToNotice(200000), "tick");
     }
 
     void longStoredNameUsesTwentyFiveCharacters()
     {
-        TSchedRec r = Schedule({{std::string(25, 'N'), 1}, {"Ben", 1}}, 1);
+        TSchedRec r = Sched({{std::string(25, 'N'), 1}, {"Ben", 1}}, 1);
         r.Entries[0].UserName.Length = 40;
         Activate(r);
         QCOMPARE(notices.first(), "It is now the turn for " + QString(25, 'N') + ".|");
@@ -647,7 +635,7 @@ private slots:
 
     void moreThanHundredEntriesRunAsHundred()
     {
-        TSchedRec r = Schedule({}, 1);
+        TSchedRec r = Sched({}, 1);
         for (auto& e : r.Entries) e.UserName.Assign("U"), e.TurnMinutes = 0;
         r.Entries[99].UserName.Assign("Last");
         r.EntryCount = 150;
@@ -659,7 +647,7 @@ private slots:
     void scheduleWithoutTurnsIsRefused()
     {
         MsgBoxTesting::AnswerWith(IDOK);
-        Activate(Schedule({}, 1));
+        Activate(Sched({}, 1));
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
         QVERIFY(MsgBoxTesting::Log().first().startsWith("Error|This schedule has no turns."));
         QVERIFY(notices.isEmpty());
@@ -669,9 +657,9 @@ private slots:
 
     void emptyScheduleLeavesRunningCycleAlone()
     {
-        Activate(Schedule({{"Anna", 1}}, 1));
+        Activate(Sched({{"Anna", 1}}, 1));
         MsgBoxTesting::AnswerWith(IDOK);
-        Activate(Schedule({}, 1));
+        Activate(Sched({}, 1));
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
         QVERIFY(win->Cycle.Timer().isActive());
         QCOMPARE(TicksToNotice(10), 2);
@@ -689,7 +677,7 @@ private slots:
             QCOMPARE(win->Cycle.Entry(), 2);
             activation->ui.OkButton->click();
         };
-        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", 1}, {"Ben", 1}}, 1));
         QCOMPARE(insideActivation, (QStringList{"It is now the turn for Anna.|", "Time is up for Anna.|It is now the turn for Ben."}));
         QVERIFY(win->Cycle.Timer().isActive());
         QCOMPARE(win->Cycle.Entry(), 2);
@@ -700,7 +688,7 @@ private slots:
     void cycleCompletesWhileActivationNoticeIsOpen()
     {
         actions << [&](TShowChange*) { QCOMPARE(TicksToNotice(10), 2); };
-        Activate(Schedule({{"Anna", 1}}, 1));
+        Activate(Sched({{"Anna", 1}}, 1));
         // Closing the window ended the activation notice too, and the timer was not started again.
         QVERIFY(win->Closed);
         QVERIFY(!win->Cycle.Timer().isActive());
@@ -708,10 +696,10 @@ private slots:
 
     void reactivationKeepsTheRunningPeriod()
     {
-        Activate(Schedule({{"Anna", 1}}, 1));
+        Activate(Sched({{"Anna", 1}}, 1));
         QTest::qWait(150);
         const int left = win->Cycle.Timer().remainingTime();
-        Activate(Schedule({{"Ben", 2}}, 1));
+        Activate(Sched({{"Ben", 2}}, 1));
         QCOMPARE(notices.last(), "It is now the turn for Ben.|");
         QVERIFY(win->Cycle.Timer().remainingTime() <= left);
         QCOMPARE(win->Cycle.Ticks(), 0);
@@ -720,13 +708,13 @@ private slots:
 
     void hiddenModeSwitchedDuringCycle()
     {
-        Activate(Schedule({{"Anna", 1}}, 0));
+        Activate(Sched({{"Anna", 1}}, 0));
         QVERIFY(win->isMinimized());
         win->MenuHideClick();
         QCOMPARE(TicksToNotice(10), 2);
         QVERIFY(win->isHidden());
         // Brought back from hidden, the window reloads its list.
-        TSchedRec other = Schedule({{"Ben", 1}}, 1);
+        TSchedRec other = Sched({{"Ben", 1}}, 1);
         SchedFile::SaveList(nullptr, other, -1);
         actions << [&](TShowChange* notice) {
             QVERIFY(win->isVisible() && !win->isMinimized());
@@ -784,7 +772,7 @@ private slots:
         }
         QCOMPARE(WaveDurationMs(AppDir + "/TIMEUP.WAV"), withFile ? 10000 : -1);
         MsgBoxTesting::AnswerWith(IDOK);
-        Activate(Schedule({{"Anna", 1}}, 1));
+        Activate(Sched({{"Anna", 1}}, 1));
         Settings->UseSound = true;
         QElapsedTimer t;
         t.start();
@@ -806,7 +794,7 @@ private slots:
             QThread::msleep(1000);
             playing = false;
         };
-        Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
+        Activate(Sched({{"Anna", 1}, {"Ben", 1}}, 1));
         Settings->UseSound = true;
         int turns = 0;
         QTimer loop;

@@ -1,5 +1,6 @@
 // The owner password: its rules without a window, then its dialog and the
 // guard on the main window's controls.
+#include "Schedules.h"
 #include "app/OwnerLock.h"
 #include "editors/SchedSave.h"
 #include "app/OwnerPassword.h"
@@ -27,15 +28,7 @@
 namespace {
 TSchedRec Schedule()
 {
-    TSchedRec r{};
-    r.SchedName.Assign("Evening & night");
-    r.RepeatCount = 1;
-    r.EntryCount = 2;
-    r.Entries[0].UserName.Assign("Anna");
-    r.Entries[0].TurnMinutes = 10;
-    r.Entries[1].UserName.Assign("Ben");
-    r.Entries[1].TurnMinutes = 7;
-    return r;
+    return AnnaThenBen("Evening & night", 10, 7);
 }
 
 // What the code under test writes on stderr meanwhile.

@@ -1,5 +1,6 @@
 // The turn cycle and its state file, without a window: the views are
 // recording stand-ins.
+#include "Schedules.h"
 #include "app/TurnCycle.h"
 #include "platform/StateDir.h"
 #include "store/CycleState.h"
@@ -19,24 +20,6 @@
 #include <unistd.h>
 
 namespace {
-struct Turn {
-    std::string user;
-    uint16_t minutes;
-};
-
-TSchedRec Schedule(const std::vector<Turn>& turns, uint16_t repeat, const std::string& name = "Evening")
-{
-    TSchedRec r{};
-    r.SchedName.Assign(name);
-    r.RepeatCount = repeat;
-    r.EntryCount = uint16_t(turns.size());
-    for (size_t i = 0; i < turns.size(); ++i) {
-        r.Entries[i].UserName.Assign(turns[i].user);
-        r.Entries[i].TurnMinutes = turns[i].minutes;
-    }
-    return r;
-}
-
 CycleState State(const TSchedRec& schedule, int entry, int round, int ticks, int extra, qint64 msLeft)
 {
     CycleState s;

@@ -1,0 +1,31 @@
+#pragma once
+// The schedules the tests run, built in one place.
+#include "store/SchedFile.h"
+
+#include <string>
+#include <vector>
+
+struct TestTurn {
+    std::string user;
+    uint16_t minutes;
+};
+
+// These turns, in this order, repeated repeat times (0: without end).
+inline TSchedRec Schedule(const std::vector<TestTurn>& turns, uint16_t repeat = 1, const std::string& name = "Evening")
+{
+    TSchedRec r{};
+    r.SchedName.Assign(name);
+    r.RepeatCount = repeat;
+    r.EntryCount = uint16_t(turns.size());
+    for (size_t i = 0; i < turns.size(); ++i) {
+        r.Entries[i].UserName.Assign(turns[i].user);
+        r.Entries[i].TurnMinutes = turns[i].minutes;
+    }
+    return r;
+}
+
+// One pass of Anna's turn, then Ben's.
+inline TSchedRec AnnaThenBen(const char* name, uint16_t annaMinutes, uint16_t benMinutes)
+{
+    return Schedule({{"Anna", annaMinutes}, {"Ben", benMinutes}}, 1, name);
+}
