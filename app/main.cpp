@@ -3,26 +3,22 @@
 #include "app/CycleController.h"
 #include "app/OwnerPassword.h"
 #include "app/ShowIt.h"
-#include "app/Splash.h"
 #include "app/TrayStatus.h"
+#include "app/Splash.h"
 #include "app/WindowParking.h"
 #include "editors/EditBox1.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
 #include "info/History.h"
 #include "info/Other.h"
-#include "platform/Ansi.h"
 #include "platform/Controls.h"
 #include "platform/DataDir.h"
 #include "platform/Forms.h"
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
-#include "platform/MsgBox.h"
-#include "platform/ProgramFiles.h"
-#include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/MsgBox.h"
 #include "platform/WindowFrame.h"
-#include "platform/X11.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
 #include "store/TurnLog.h"
@@ -31,8 +27,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <cstdio>
 

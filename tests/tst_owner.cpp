@@ -1,6 +1,7 @@
 // The owner password: its rules without a window, then its dialog and the
 // guard on the main window's controls.
 #include "Schedules.h"
+#include "TestSupport.h"
 #include "app/OwnerLock.h"
 #include "editors/SchedSave.h"
 #include "app/OwnerPassword.h"
@@ -31,32 +32,6 @@ TSchedRec Schedule()
     return AnnaThenBen("Evening & night", 10, 7);
 }
 
-// What the code under test writes on stderr meanwhile.
-class StderrCapture {
-public:
-    StderrCapture() : file(std::tmpfile())
-    {
-        std::fflush(stderr);
-        saved = ::dup(2);
-        ::dup2(fileno(file), 2);
-    }
-    QByteArray Text()
-    {
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        ::close(saved);
-        std::rewind(file);
-        QByteArray text;
-        char buffer[512];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, qsizetype(n));
-        std::fclose(file);
-        return text;
-    }
-
-private:
-    std::FILE* file;
-    int saved;
-};
 }
 
 class TestOwner : public QObject {
@@ -298,7 +273,7 @@ private slots:
     {
         QFETCH(QByteArray, value);
         WriteIni("[Misc]\r\nOwner Lock=" + value + "\r\n");
-        StderrCapture err;
+        CapturedStderr err;
         OwnerLock lock = Fresh();
         const QByteArray said = err.Text();
         QVERIFY(!lock.IsSet());
