@@ -915,7 +915,7 @@ private slots:
         QFETCH(QString, resumedUser);
         QFETCH(QStringList, recorded);
         holdNotices = true;
-        const TSchedRec schedule = Schedule({{"Anna", 2}, {"Ben", when == "in the last notice" ? 1 : 3}}, 1);
+        const TSchedRec schedule = Schedule({{"Anna", 2}, {"Ben", uint16_t(when == "in the last notice" ? 1 : 3)}}, 1);
         cycle->Activate(schedule);
         cycle->Acknowledge(heldNotice);
         if (when == "in a turn") {
