@@ -210,7 +210,7 @@ int LockOwnFile(const QString& path, std::chrono::milliseconds wait)
             ::close(fd);
             return -1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return fd;
 }

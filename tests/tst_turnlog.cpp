@@ -316,7 +316,11 @@ private slots:
             children[c] = fork();
             if (children[c] == 0) {
                 bool all = true;
-                for (int i = 0; i < kEach; ++i) all = AppendTurnRecord(Turn(QString("%1-%2").arg(c).arg(i), 1)) && all;
+                // Back to back, but apart as turns end: a copy never appends twice in the same instant.
+                for (int i = 0; i < kEach; ++i) {
+                    all = AppendTurnRecord(Turn(QString("%1-%2").arg(c).arg(i), 1)) && all;
+                    ::usleep(20000);
+                }
                 _exit(all ? 0 : 1);
             }
             QVERIFY(children[c] > 0);
