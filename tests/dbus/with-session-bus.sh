@@ -6,6 +6,7 @@
 #   with-session-bus.sh command [args...]
 # Exits 77 (skipped) when dbus-daemon is missing.
 set -uo pipefail
+. "$(dirname "$0")/../lib/harness.sh"
 
 command -v dbus-daemon >/dev/null || { echo "dbus-daemon missing: skipped"; exit 77; }
 
@@ -14,29 +15,14 @@ dir=$(mktemp -d)
 export ROTAPASS_BUS_HARNESS=$dir
 bus_pid="" cmd_pid=""
 
-stop() { # TERM, then KILL after two seconds
-  local pid=$1
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-  kill -TERM "$pid" 2>/dev/null
-  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
 # The services the bus started, found by the mark in their environment.
-leftovers() {
-  local f pid
-  for f in /proc/[0-9]*/environ; do
-    pid=${f#/proc/}; pid=${pid%/environ}
-    [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
-    tr '\0' '\n' 2>/dev/null <"$f" | grep -qxF "ROTAPASS_BUS_HARNESS=$dir" && echo "$pid"
-  done
-}
+leftovers() { harness_leftovers "ROTAPASS_BUS_HARNESS=$dir"; }
 cleanup() {
   trap - EXIT TERM INT HUP
-  stop "$cmd_pid"
-  stop "$bus_pid"
+  harness_stop "$cmd_pid"
+  harness_stop "$bus_pid"
   local pid
-  for pid in $(leftovers); do stop "$pid"; done
+  for pid in $(leftovers); do harness_stop "$pid"; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -45,32 +31,12 @@ trap 'exit 130' INT
 trap 'exit 129' HUP
 
 mkdir "$dir/services"
-cat >"$dir/session.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$dir</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$dir/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-
-# The bus writes its address on the pipe once it accepts connections.
-mkfifo "$dir/address"
-dbus-daemon --config-file="$dir/session.conf" --nofork --nopidfile --print-address=3 \
-  3>"$dir/address" >"$dir/dbus.log" 2>&1 &
-bus_pid=$!
-if ! read -r -t 20 address <"$dir/address"; then
+if ! harness_start_bus "$dir" "unix:dir=$dir" "$dir/services"; then
   echo "dbus-daemon did not start"
   cat "$dir/dbus.log"
   exit 1
 fi
+address=$bus_address
 export DBUS_SESSION_BUS_ADDRESS=$address ROTAPASS_TEST_SERVICES=$dir/services
 
 "$@" &

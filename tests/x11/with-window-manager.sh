@@ -14,6 +14,7 @@
 # starts on demand (none installed on the machine are).
 # Exits 77 (skipped) when Xvfb, the window manager or a tool it needs is missing.
 set -uo pipefail
+. "$(dirname "$0")/../lib/harness.sh"
 
 args=("$@")
 wm=openbox screen=1024x768
@@ -73,30 +74,15 @@ export ROTAPASS_HARNESS=$home
 pids=() # started by us, in the order they go down
 cmd_pid=""
 
-stop() { # TERM, then KILL after two seconds
-  local pid=$1
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-  kill -TERM "$pid" 2>/dev/null
-  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
 # What the bus or the window manager started on its own: found by the mark in its environment.
-leftovers() {
-  local f pid
-  for f in /proc/[0-9]*/environ; do
-    pid=${f#/proc/}; pid=${pid%/environ}
-    [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] && [ "$pid" != "$xvfb_pid" ] || continue
-    tr '\0' '\n' 2>/dev/null <"$f" | grep -qxF "ROTAPASS_HARNESS=$home" && echo "$pid"
-  done
-}
+leftovers() { harness_leftovers "ROTAPASS_HARNESS=$home" "$xvfb_pid"; }
 cleanup() {
   trap - EXIT TERM INT HUP
-  stop "$cmd_pid"
+  harness_stop "$cmd_pid"
   local i pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
-  for pid in $(leftovers); do stop "$pid"; done
-  stop "$xvfb_pid"
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do harness_stop "${pids[i]}"; done
+  for pid in $(leftovers); do harness_stop "$pid"; done
+  harness_stop "$xvfb_pid"
   rm -rf "$home"
 }
 trap cleanup EXIT
@@ -168,26 +154,9 @@ next_change() {
 services=$home/services
 mkdir "$services"
 [ "$wm" = xfwm4 ] && printf '[D-BUS Service]\nName=org.xfce.Xfconf\nExec=%s\n' "$xfconfd" >"$services/org.xfce.Xfconf.service"
-cat >"$home/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$home/run/bus</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-mkfifo "$home/bus"
-dbus-daemon --config-file="$home/bus.conf" --nofork --nopidfile --print-address=5 \
-  5>"$home/bus" >"$home/dbus.log" 2>&1 &
-pids+=($!)
-read -r -t 20 address <"$home/bus" || fail "dbus-daemon did not start"
+harness_start_bus "$home" "unix:path=$home/run/bus" "$services" || fail "dbus-daemon did not start"
+pids+=("$bus_pid")
+address=$bus_address
 export DBUS_SESSION_BUS_ADDRESS=$address ROTAPASS_TEST_SERVICES=$services
 
 wm_log=$home/wm.log
