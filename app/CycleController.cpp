@@ -16,7 +16,8 @@
 #include <QPointer>
 
 CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParking& parking, OwnerGuard& guard)
-    : QObject(window), Window(window), Cycle(cycle), Parking(parking), Guard(guard)
+    : QObject(window), Window(window), Cycle(cycle), Parking(parking), Guard(guard),
+      Owned(window->Config.CycleLockFile())
 {
     // Every handler runs guarded: nothing it throws reaches the event loop.
     const auto on = [this](auto* sender, auto signal, auto handler) {
@@ -79,7 +80,7 @@ void CycleController::OfferResume()
     if (Cycle.Running()) return;
     // Another copy (another login of this account) runs it: it is that copy's.
     if (!Owned.TryTake()) return;
-    const std::optional<CycleState> saved = LoadCycleState();
+    const std::optional<CycleState> saved = Window->Kept.State.Load();
     if (!saved) {
         Owned.Release();
         return;
@@ -118,7 +119,7 @@ void CycleController::Activate(const TSchedRec& schedule)
 void CycleController::NoticeRequested(const TurnChange& change)
 {
     const bool activation = change.Ended.isEmpty();
-    const QString wave = !activation && Settings && Settings->UseSound ? TimeUpSound(AppDir) : QString();
+    const QString wave = !activation && Window->Config.Values.UseSound ? TimeUpSound(Window->Config.DataFolder) : QString();
     if (wave.isEmpty()) {
         ShowNotice(change);
         return;
@@ -146,14 +147,14 @@ void CycleController::ShowNotice(const TurnChange& change)
 
 void CycleController::WarnTurnEnding()
 {
-    if (Settings && Settings->WarnIt && Tray) Tray->Notify(Cycle.UserName(Cycle.Entry()) + ": 1 minute left");
+    if (Window->Config.Values.WarnIt && Tray) Tray->Notify(Cycle.UserName(Cycle.Entry()) + ": 1 minute left");
 }
 
 // The tray shows the running turn in minimising mode; hidden mode shows nothing at all.
 void CycleController::UpdateTray()
 {
     UpdateCycleMenu();
-    const bool wanted = Cycle.Running() && Settings && !Settings->HideIt;
+    const bool wanted = Cycle.Running() && !Window->Config.Values.HideIt;
     if (!Tray) {
         if (!wanted) return;
         Tray = new TrayStatus([this] { return Cycle.Status(); }, this);

@@ -3,7 +3,6 @@
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
-#include "platform/StateDir.h"
 #include "platform/StrictNumber.h"
 #include "store/Common.h"
 
@@ -45,10 +44,10 @@ bool Ready()
 
 void OwnerLock::Load()
 {
-    Hash = GetPrivateProfileString(kSection, kKey, "", kValueSize, SettingsFile);
+    Hash = GetPrivateProfileString(kSection, kKey, "", kValueSize, SettingsPath);
     if (!Hash.empty() && !WellFormed(Hash)) {
         std::fprintf(stderr, "Rotapass 97: the Owner Lock value in %s is damaged; no owner password is in force.\n",
-                     qPrintable(SettingsFile));
+                     qPrintable(SettingsPath));
         Hash.clear();
     }
     WrongInRow = 0;
@@ -56,9 +55,10 @@ void OwnerLock::Load()
     Sync();
 }
 
-QString OwnerLock::LockOutFile() const
+void OwnerLock::UseFiles(const QString& settingsFile, const QString& lockOutFile)
 {
-    return LockOutPath.isEmpty() ? StateDir() + "/owner.lockout" : LockOutPath;
+    SettingsPath = settingsFile;
+    LockOutPath = lockOutFile;
 }
 
 void OwnerLock::Sync() const
@@ -164,7 +164,7 @@ bool OwnerLock::ChangeHash(const std::string& hash)
 {
     if (!hash.empty() && !WellFormed(hash)) return false;
     // At once, and only this key: a crash later cannot lose it.
-    if (!WritePrivateProfileString(kSection, kKey, hash, SettingsFile)) return false;
+    if (!WritePrivateProfileString(kSection, kKey, hash, SettingsPath)) return false;
     Hash = hash;
     Sync();
     if (WrongInRow != 0) {

@@ -21,14 +21,15 @@ public:
 
     std::function<Clock::time_point()> Now = [] { return Clock::now(); };
 
+    // The settings file that keeps the hash (Setup::SettingsFile) and the shared lock-out's file.
+    void UseFiles(const QString& settingsFile, const QString& lockOutFile);
     // Reads the setting; a damaged value counts as no password, with a line on stderr.
     void Load();
     // The file of the shared lock-out: "until=" the end in milliseconds since
     // 1970 (0: none) and "wrong=" the wrong tries in a row, one line each.
     // Damaged content counts as no lock-out; an end more than 30 s ahead, as
-    // 30 s from now. Empty: owner.lockout in StateDir().
-    void SetLockOutFile(const QString& path) { LockOutPath = path; }
-    QString LockOutFile() const;
+    // 30 s from now (Setup::LockOutFile).
+    const QString& LockOutFile() const { return LockOutPath; }
     bool IsSet() const { return !Hash.empty(); }
     // Whether no try is taken now, and for how many more seconds (rounded up).
     bool LockedOut() const;
@@ -63,6 +64,7 @@ private:
     mutable int WrongInRow = 0;
     bool CheckUnderWay = false;
     mutable Clock::time_point LockedUntil{};
+    QString SettingsPath;
     QString LockOutPath;
     mutable QByteArray SharedText; // the file as this object last read or wrote it
     mutable bool SharedKnown = false;

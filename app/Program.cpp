@@ -53,7 +53,7 @@ int RunProgram(int& argc, char** argv)
         EndSignals ending;
         QObject::connect(&ending, &EndSignals::Received, &MainWin, [&MainWin] { MainWin.EndProgram(true); });
         // Only the one running instance may take leftovers for dead.
-        if (marked) RemoveSaveLeftovers();
+        if (marked) RemoveSaveLeftovers(MainWin.Config);
         MainWin.show();
         MainWin.activateWindow();
         QApplication::exec();

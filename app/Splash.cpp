@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-TSplashScreen::TSplashScreen(QWidget* owner) : ModalForm(owner)
+TSplashScreen::TSplashScreen(QWidget* owner, const Setup& files) : ModalForm(owner), NamesFile(files.UserNamesFile())
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
@@ -21,7 +21,7 @@ void TSplashScreen::FormCreate()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // User names stored once mean this is not the first run.
-    if (QFileInfo(AppDir + "/ROTAUSER.DAT").isFile()) {
+    if (QFileInfo(NamesFile).isFile()) {
         SetTimerEnabled(MyTimer, true);
     } else {
         ui.OkButton->setVisible(true);

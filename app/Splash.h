@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Forms.h"
+#include "store/Setup.h"
 #include "ui_Splash.h"
 
 #include <QTimer>
@@ -7,7 +8,7 @@
 class TSplashScreen : public ModalForm {
     Q_OBJECT
 public:
-    explicit TSplashScreen(QWidget* owner);
+    TSplashScreen(QWidget* owner, const Setup& files);
 
     void FormCreate();
     void MyTimerTimer();
@@ -15,4 +16,7 @@ public:
 
     Ui::SplashScreen ui;
     QTimer MyTimer;
+
+private:
+    const QString NamesFile;
 };

@@ -30,16 +30,13 @@
 #include <QShowEvent>
 #include <cstdio>
 
-TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent)
+TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProgram(ExeFilePath()))
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
-    Parking = new WindowParking(this, [] { return Settings && Settings->HideIt; });
-    Cycle.Keep.Save = [](const CycleState& state) { return SaveCycleState(state); };
-    Cycle.Keep.Clear = [] { ClearCycleState(); };
-    Cycle.Keep.Record = [](const TurnRecord& turn) { return RecordTurn(turn, AppendTurnRecord); };
-    Cycle.Keep.RecordOnce = [](const TurnRecord& turn) { return RecordTurn(turn, AppendTurnRecordOnce); };
+    Parking = new WindowParking(this, [this] { return Config.Values.HideIt; });
+    Kept.Keep(Cycle);
 
     ConnectGuarded(ui.MenuContents, &QAction::triggered, this, &TMainWin::MenuContentsClick);
     ConnectGuarded(ui.MenuAbout, &QAction::triggered, this, &TMainWin::MenuAboutClick);
@@ -140,22 +137,21 @@ void TMainWin::FormCreate()
 {
     FirstActivate = true;
     ScaleFactor = 1.0;
-    AppDir = DataDirFor(ExeFilePath());
-    MakeDataDir(AppDir);
+    MakeDataDir(Config.DataFolder);
     Parking->KeepScreenArea();
-    Settings = std::make_unique<TSettings>();
-    ReadSettings();
+    Config.ReadSettings();
+    Owner.UseFiles(Config.SettingsFile(), Config.LockOutFile());
     Owner.Load();
-    RemoveOldCycleSection();
-    if (Settings->UseSound) ui.MenuSound->setChecked(true);
-    if (Settings->HideIt) ui.MenuHide->setChecked(true);
-    if (Settings->WarnIt) ui.MenuWarn->setChecked(true);
+    RemoveOldCycleSection(Config.SettingsFile());
+    if (Config.Values.UseSound) ui.MenuSound->setChecked(true);
+    if (Config.Values.HideIt) ui.MenuHide->setChecked(true);
+    if (Config.Values.WarnIt) ui.MenuWarn->setChecked(true);
 }
 
 void TMainWin::FormShow()
 {
     LoadList();
-    if (Settings->LastSchedule < ui.MyList->count()) SelectRow(ui.MyList, Settings->LastSchedule);
+    if (Config.Values.LastSchedule < ui.MyList->count()) SelectRow(ui.MyList, Config.Values.LastSchedule);
     DisableEnable();
     setWindowTitle("Rotapass 97");
 }
@@ -163,7 +159,7 @@ void TMainWin::FormShow()
 void TMainWin::DoUsers()
 {
     if (!Guard.Allows()) return;
-    TAddUserNames dialog(this);
+    TAddUserNames dialog(this, Config);
     dialog.exec();
 }
 
@@ -171,7 +167,7 @@ void TMainWin::DoSchedules()
 {
     if (!Guard.Allows()) return;
     {
-        TAddSchedule dialog(this);
+        TAddSchedule dialog(this, Config);
         dialog.exec();
     }
     const int old = SelectedIndex();
@@ -184,7 +180,7 @@ void TMainWin::DoSchedules()
 
 void TMainWin::MenuHistoryClick()
 {
-    THistory history(this);
+    THistory history(this, Config.TurnLogFile());
     history.exec();
 }
 
@@ -195,7 +191,7 @@ void TMainWin::MenuExitClick()
 
 void TMainWin::LoadList()
 {
-    LoadListBox(ui.MyList, SchedFile::LoadList);
+    LoadListBox(ui.MyList, [this](std::vector<std::string>& names) { SchedFile::LoadList(Config.SchedulesFile(), names); });
 }
 
 void TMainWin::MyListClick()
@@ -217,31 +213,31 @@ void TMainWin::MenuOtherClick()
 TSchedRec TMainWin::LoadARec(int RecNo) const
 {
     TSchedRec rec = Cycle.Schedule();
-    SchedFile::LoadARec(RecNo, rec);
+    SchedFile::LoadARec(Config.SchedulesFile(), RecNo, rec);
     return rec;
 }
 
 void TMainWin::MenuSoundClick()
 {
     if (!Guard.Allows()) {
-        ui.MenuSound->setChecked(Settings->UseSound);
+        ui.MenuSound->setChecked(Config.Values.UseSound);
         return;
     }
-    Settings->UseSound = !Settings->UseSound;
-    ui.MenuSound->setChecked(Settings->UseSound);
+    Config.Values.UseSound = !Config.Values.UseSound;
+    ui.MenuSound->setChecked(Config.Values.UseSound);
 }
 
 void TMainWin::FormClose()
 {
-    if (!Settings) return;
+    if (SettingsWritten) return;
     // Ended normally: no cycle to resume next time, and no tick after this.
     if (Suspend) Cycle.Suspend();
     else Cycle.Close();
     Parking->Closed();
     const int selected = SelectedIndex();
-    if (selected != -1) Settings->LastSchedule = selected;
-    WriteSettings();
-    Settings.reset();
+    if (selected != -1) Config.Values.LastSchedule = selected;
+    Config.WriteSettings();
+    SettingsWritten = true;
     Closed = true;
 }
 
@@ -249,7 +245,7 @@ void TMainWin::FormActivate()
 {
     if (!FirstActivate) return;
     FirstActivate = false;
-    TSplashScreen splash(this);
+    TSplashScreen splash(this, Config);
     splash.exec();
     Controller->OfferResume();
 }
@@ -257,22 +253,22 @@ void TMainWin::FormActivate()
 void TMainWin::MenuHideClick()
 {
     if (!Guard.Allows()) {
-        ui.MenuHide->setChecked(Settings->HideIt);
+        ui.MenuHide->setChecked(Config.Values.HideIt);
         return;
     }
-    Settings->HideIt = !Settings->HideIt;
-    ui.MenuHide->setChecked(Settings->HideIt);
+    Config.Values.HideIt = !Config.Values.HideIt;
+    ui.MenuHide->setChecked(Config.Values.HideIt);
     Controller->UpdateTray();
 }
 
 void TMainWin::MenuWarnClick()
 {
     if (!Guard.Allows()) {
-        ui.MenuWarn->setChecked(Settings->WarnIt);
+        ui.MenuWarn->setChecked(Config.Values.WarnIt);
         return;
     }
-    Settings->WarnIt = !Settings->WarnIt;
-    ui.MenuWarn->setChecked(Settings->WarnIt);
+    Config.Values.WarnIt = !Config.Values.WarnIt;
+    ui.MenuWarn->setChecked(Config.Values.WarnIt);
 }
 
 // The dialog asks for the current password itself.
@@ -299,12 +295,4 @@ void TMainWin::EndProgram(bool suspend)
         return;
     }
     close();
-}
-
-// A turn that cannot be recorded does not stop the cycle; it is said on stderr.
-bool TMainWin::RecordTurn(const TurnRecord& turn, bool (*append)(const TurnRecord&, const QString&))
-{
-    const bool recorded = append(turn, TurnLogPath());
-    if (!recorded) std::fprintf(stderr, "Rotapass 97: the turn could not be added to %s.\n", qPrintable(TurnLogPath()));
-    return recorded;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include "app/CycleFiles.h"
 #include "app/OwnerGuard.h"
 #include "app/OwnerLock.h"
 #include "app/TurnCycle.h"
 #include "store/SchedFile.h"
+#include "store/Setup.h"
 #include "ui_main.h"
 
 #include <QMainWindow>
@@ -46,6 +48,9 @@ public:
     void EndProgram(bool suspend = false);
 
     Ui::MainWin ui;
+    // This copy's files and settings, handed to everything that reads or writes them.
+    Setup Config;
+    CycleFiles Kept{Config};
     OwnerLock Owner;
     OwnerGuard Guard{this, Owner};
     // The running cycle; this window, its notices and the tray show it.
@@ -66,7 +71,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    static bool RecordTurn(const TurnRecord& turn, bool (*append)(const TurnRecord&, const QString&));
     bool Ending = false;  // closed by EndProgram: no owner to ask
     bool Suspend = false; // the rest of the turn is kept for the next start
+    bool SettingsWritten = false;
 };

@@ -78,7 +78,7 @@ double MedianMs(int runs, F&& f)
     return Median(times);
 }
 
-void WriteRecords(int count)
+void WriteRecords(const QString& path, int count)
 {
     QByteArray all;
     all.reserve(qsizetype(count) * qsizetype(sizeof(TSchedRec)));
@@ -88,7 +88,7 @@ void WriteRecords(int count)
         r.RepeatCount = 1;
         all.append(reinterpret_cast<const char*>(&r), sizeof r);
     }
-    QFile f(SchedFile::Path());
+    QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(all);
 }
@@ -138,18 +138,19 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     const int records = 10000;
     TMainWin win;
-    AppDir = data.path();
-    WriteRecords(records);
+    win.Config.DataFolder = data.path();
+    const QString path = win.Config.SchedulesFile();
+    WriteRecords(path, records);
     std::vector<std::string> names;
     const double storeList = MedianMs(runs, [&] {
         names.clear();
-        SchedFile::LoadList(names);
+        SchedFile::LoadList(path, names);
     });
     const double windowList = MedianMs(runs, [&] { win.LoadList(); });
     std::vector<double> deletes;
     for (int i = 0; i < 5; ++i) {
-        WriteRecords(records);
-        deletes.push_back(MedianMs(1, [] { SchedFile::DeleteARec(0); }));
+        WriteRecords(path, records);
+        deletes.push_back(MedianMs(1, [&] { SchedFile::DeleteARec(path, 0); }));
     }
     std::printf("Schedule file of %d records (%.1f MiB):\n", records, records * 2905 / 1048576.0);
     std::printf("  LoadList into names     %7.1f ms (target < 50)\n", storeList);

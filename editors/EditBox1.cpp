@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-TAddUserNames::TAddUserNames(QWidget* owner) : ModalForm(owner)
+TAddUserNames::TAddUserNames(QWidget* owner, const Setup& files) : ModalForm(owner), NamesFile(files.UserNamesFile())
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
@@ -83,22 +83,22 @@ void TAddUserNames::CancelButtonClick()
 void TAddUserNames::LoadList()
 {
     NamesRead = false;
-    LoadListBox(ui.TheList, [this](std::vector<std::string>& names) { NamesRead = UserFile::LoadNames(names); });
+    LoadListBox(ui.TheList, [this](std::vector<std::string>& names) { NamesRead = UserFile::LoadNames(NamesFile, names); });
 }
 
 bool TAddUserNames::SaveList()
 {
     // Saving would replace names that were never shown.
     if (!NamesRead) {
-        MessageBox(this, "Unable to save the user names in " + UserFile::Path() + ": the names it holds could not be read.",
+        MessageBox(this, "Unable to save the user names in " + NamesFile + ": the names it holds could not be read.",
                    "File Error");
         return false;
     }
     std::vector<std::string> names;
     for (int i = 0; i < ui.TheList->count(); ++i) names.push_back(ToAnsi(ui.TheList->item(i)->text()));
-    const int failure = UserFile::SaveNames(names);
+    const int failure = UserFile::SaveNames(NamesFile, names);
     if (failure == 0) return true;
-    MessageBox(this, "Unable to save the user names in " + UserFile::Path() + ": " + IoErrorText(failure) + ".",
+    MessageBox(this, "Unable to save the user names in " + NamesFile + ": " + IoErrorText(failure) + ".",
                "File Error");
     return false;
 }

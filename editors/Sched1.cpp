@@ -8,7 +8,7 @@
 #include "store/SchedFile.h"
 #include "platform/WorkArea.h"
 
-TAddSchedule::TAddSchedule(QWidget* owner) : ModalForm(owner)
+TAddSchedule::TAddSchedule(QWidget* owner, const Setup& files) : ModalForm(owner), Files(files)
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
@@ -47,7 +47,7 @@ void TAddSchedule::DeleteButtonClick()
             SelectRow(ui.TheList, qMin(i, ui.TheList->count() - 1));
         };
         try {
-            SchedFile::DeleteARec(i);
+            SchedFile::DeleteARec(Files.SchedulesFile(), i);
         } catch (...) {
             reload();
             DisableEnable();
@@ -60,13 +60,13 @@ void TAddSchedule::DeleteButtonClick()
 
 void TAddSchedule::LoadList()
 {
-    LoadListBox(ui.TheList, SchedFile::LoadList);
+    LoadListBox(ui.TheList, [this](std::vector<std::string>& names) { SchedFile::LoadList(Files.SchedulesFile(), names); });
 }
 
 void TAddSchedule::AddButtonClick()
 {
     {
-        TAddANewSched editor(this);
+        TAddANewSched editor(this, Files);
         editor.EditRecNo = -1;
         editor.TheSched = TSchedRec{};
         editor.TheSched.RepeatCount = 1;
@@ -83,9 +83,9 @@ void TAddSchedule::EditButtonClick()
 {
     const int n = SelectedRow(ui.TheList);
     {
-        TAddANewSched editor(this);
+        TAddANewSched editor(this, Files);
         editor.EditRecNo = n;
-        SchedFile::LoadARec(n, editor.TheSched);
+        SchedFile::LoadARec(Files.SchedulesFile(), n, editor.TheSched);
         editor.exec();
     }
     LoadList();

@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/Forms.h"
+#include "store/Setup.h"
 #include "ui_Sched1.h"
 
 // The list of schedules, from which they are added, edited and deleted.
 class TAddSchedule : public ModalForm {
     Q_OBJECT
 public:
-    explicit TAddSchedule(QWidget* owner);
+    TAddSchedule(QWidget* owner, const Setup& files);
 
     void FormShow() override;
     void ExitButtonClick();
@@ -18,4 +19,7 @@ public:
     void TheListClick();
 
     Ui::AddSchedule ui;
+
+private:
+    const Setup Files;
 };

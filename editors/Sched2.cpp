@@ -38,7 +38,7 @@ QString MinutesText(const TSchedEntry& entry)
 }
 }
 
-TAddANewSched::TAddANewSched(QWidget* owner) : ModalForm(owner)
+TAddANewSched::TAddANewSched(QWidget* owner, const Setup& files) : ModalForm(owner), Files(files)
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
@@ -121,7 +121,7 @@ void TAddANewSched::DeleteButtonClick()
 
 bool TAddANewSched::SaveList()
 {
-    return SchedFile::SaveList(this, TheSched, EditRecNo);
+    return SchedFile::SaveList(this, Files.SchedulesFile(), TheSched, EditRecNo);
 }
 
 void TAddANewSched::AddButtonClick()
@@ -146,7 +146,7 @@ void TAddANewSched::AddButtonClick()
 void TAddANewSched::LoadNameList()
 {
     NameList.clear();
-    UserFile::LoadNames(NameList);
+    UserFile::LoadNames(Files.UserNamesFile(), NameList);
 }
 
 void TAddANewSched::TheListDrawItem(QPainter* painter, const QRect& rect, int row, bool selected) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Forms.h"
 #include "store/SchedFile.h"
+#include "store/Setup.h"
 #include "ui_Sched2.h"
 
 class TypingLimit;
@@ -12,7 +13,7 @@ class TypingLimit;
 class TAddANewSched : public ModalForm {
     Q_OBJECT
 public:
-    explicit TAddANewSched(QWidget* owner);
+    TAddANewSched(QWidget* owner, const Setup& files);
 
     void FormShow() override;
     void OkButtonClick();
@@ -36,5 +37,6 @@ public:
 private:
     // Rows stand for entries 1..EntryCount and draw themselves from them.
     void Refresh();
+    const Setup Files;
     TypingLimit* RepeatLimit;
 };

@@ -2,10 +2,10 @@
 
 #include "platform/MsgBox.h"
 
-bool SchedFile::SaveList(QWidget* owner, const TSchedRec& rec, int recNo)
+bool SchedFile::SaveList(QWidget* owner, const QString& path, const TSchedRec& rec, int recNo)
 {
     QString failure;
-    const bool saved = SaveList(rec, recNo, &failure);
+    const bool saved = SaveList(path, rec, recNo, &failure);
     if (!saved && !failure.isEmpty()) MessageBox(owner, failure, "File Error");
     return saved;
 }

@@ -9,7 +9,7 @@
 class THistory : public QDialog {
     Q_OBJECT
 public:
-    explicit THistory(QWidget* owner, const QString& path = TurnLogPath(), const QDate& today = QDate::currentDate());
+    THistory(QWidget* owner, const QString& path, const QDate& today = QDate::currentDate());
 
     Ui::History ui;
     TurnHistory Shown;

@@ -7,10 +7,10 @@ namespace {
 constexpr const char* kCodePage = "windows-1252";
 constexpr auto kFlags = QStringConverter::Flag::Stateless;
 
-// Opening a converter is costly next to converting one short name.
+// Opening a converter is costly next to converting one short name; one for each thread, as converters are not shared.
 QStringDecoder& Decoder()
 {
-    static QStringDecoder decoder(kCodePage, kFlags);
+    thread_local QStringDecoder decoder(kCodePage, kFlags);
     return decoder;
 }
 }

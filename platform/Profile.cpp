@@ -19,7 +19,7 @@ using Ini = CSimpleIniA;
 // Said once for each file and size refused, however many keys are read.
 void ReportTooLarge(const QString& path, qint64 size)
 {
-    static QString reported;
+    thread_local QString reported;
     const QString key = path + '\n' + QString::number(size);
     if (key == reported) return;
     reported = key;
@@ -68,7 +68,7 @@ bool ProfileSnapshot::HasSection(const std::string& section) const
 
 QString ProfilePath(const QString& fileName)
 {
-    return ConfigHome() + "/" + fileName;
+    return QDir::isAbsolutePath(fileName) ? fileName : ConfigHome() + "/" + fileName;
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Profile (INI) files named without a directory live in the user's
-// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset. They are
+// configuration directory: $XDG_CONFIG_HOME, or ~/.config when unset; a file
+// named with its absolute path lives there. They are
 // read and replaced as KeepOwnership.h says: never through another account's link.
 QString ProfilePath(const QString& fileName);
 

@@ -1,39 +1,9 @@
 #include "store/Common.h"
 
-#include "platform/Profile.h"
-
 #include <cctype>
 #include <cstdio>
 
 namespace {
-const char* const kSection = "Misc";
-
-struct NumberKey {
-    const char* key;
-    const char* defaultText;
-    int32_t TSettings::*field;
-};
-struct FlagKey {
-    const char* key;
-    const char* defaultText;
-    bool TSettings::*field;
-};
-const NumberKey kNumbers[] = {
-    {"Currency Format", "1", &TSettings::CurrencyFormat},
-    {"Numeric Format", "1", &TSettings::NumericFormat},
-    {"Last Schedule", "0", &TSettings::LastSchedule},
-};
-const FlagKey kFlags[] = {
-    {"Use Sound", "Yes", &TSettings::UseSound},
-    {"Hide It", "No", &TSettings::HideIt},
-    {"Warn It", "Yes", &TSettings::WarnIt},
-};
-
-std::string ReadKey(const ProfileSnapshot& file, const char* key, const char* defaultText)
-{
-    return file.Get(kSection, key, defaultText, 15);
-}
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -41,23 +11,6 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-}
-
-void ReadSettings()
-{
-    const ProfileSnapshot file(SettingsFile); // one read and one parse for every key
-    for (const NumberKey& k : kNumbers)
-        (*Settings).*k.field = TextToInt(ReadKey(file, k.key, k.defaultText));
-    for (const FlagKey& k : kFlags)
-        (*Settings).*k.field = IsYes(UpperCopy(ReadKey(file, k.key, k.defaultText).c_str(), 255));
-}
-
-void WriteSettings()
-{
-    for (const NumberKey& k : kNumbers)
-        WritePrivateProfileString(kSection, k.key, FormatNum(1, 0, (*Settings).*k.field), SettingsFile);
-    for (const FlagKey& k : kFlags)
-        WritePrivateProfileString(kSection, k.key, YesNoText((*Settings).*k.field), SettingsFile);
 }
 
 std::string FormatNum(uint8_t width, uint8_t decimals, double value)

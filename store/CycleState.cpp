@@ -3,11 +3,11 @@
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
-#include "platform/StateDir.h"
 #include "platform/StrictNumber.h"
 #include "store/Common.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -232,50 +232,44 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
     return s;
 }
 
-QString CycleStatePath()
+bool CycleStateFile::Save(const CycleState& state)
 {
-    return StateDir() + "/cycle.state";
-}
-
-bool SaveCycleState(const CycleState& state)
-{
-    // Said once while saves fail, not at every tick.
-    static bool reported = false;
     const std::string text = FormatCycleState(state);
     if (text.empty()) return false;
-    const bool saved = MakeDataDir(StateDir()) && ReplaceOwnFile(CycleStatePath(), text, Links::None);
+    const bool saved = MakeDataDir(QFileInfo(path).path()) && ReplaceOwnFile(path, text, Links::None);
+    // Said once while saves fail, not at every tick.
     if (!saved && !reported)
         std::fprintf(stderr, "Rotapass 97: cannot save the running cycle to %s (%s); it will not survive a crash.\n",
-                     qPrintable(CycleStatePath()), std::strerror(errno));
+                     qPrintable(path), std::strerror(errno));
     reported = !saved;
     return saved;
 }
 
-std::optional<CycleState> LoadCycleState(int64_t now)
+std::optional<CycleState> CycleStateFile::Load(int64_t now) const
 {
     QByteArray text;
-    const OwnRead read = ReadOwnFile(CycleStatePath(), qint64(kMaxFileBytes), text, Links::None);
+    const OwnRead read = ReadOwnFile(path, qint64(kMaxFileBytes), text, Links::None);
     // A file that could not be opened may be fine: it stays for the next start.
     if (read == OwnRead::Missing || read == OwnRead::Failed) return std::nullopt;
     std::optional<CycleState> state =
         read == OwnRead::Read ? ParseCycleState(std::string_view(text.constData(), size_t(text.size()))) : std::nullopt;
-    if (!state) RemoveFile(CycleStatePath());
+    if (!state) RemoveFile(path);
     // A turn cannot have begun after now: the clock was set back, or the file was written elsewhere.
     if (state && state->StartedAt > now) state->StartedAt = 0;
     return state;
 }
 
-std::optional<CycleState> LoadCycleState()
+std::optional<CycleState> CycleStateFile::Load() const
 {
-    return LoadCycleState(QDateTime::currentSecsSinceEpoch());
+    return Load(QDateTime::currentSecsSinceEpoch());
 }
 
-void ClearCycleState()
+void CycleStateFile::Clear() const
 {
-    RemoveFile(CycleStatePath());
+    RemoveFile(path);
 }
 
-void RemoveOldCycleSection()
+void RemoveOldCycleSection(const QString& settingsFile)
 {
-    RemovePrivateProfileSection("Cycle", SettingsFile);
+    RemovePrivateProfileSection("Cycle", settingsFile);
 }

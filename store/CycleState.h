@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -52,16 +53,26 @@ std::string FormatCycleState(const CycleState& state);
 // kLastStart, which reads as not known (0).
 std::optional<CycleState> ParseCycleState(std::string_view text);
 
-QString CycleStatePath();
-// One atomic replace of the file; false when it could not be written. The
-// first of a run of failed saves says so in one line on stderr.
-bool SaveCycleState(const CycleState& state);
-// The saved state, or nothing. A file that is not one (damaged, too large,
-// not a plain file of this account) is removed; one that could not be opened
-// or read (no descriptor left, an I/O error) stays. A start after now (in
-// seconds since 1970) counts as not known.
-std::optional<CycleState> LoadCycleState();
-std::optional<CycleState> LoadCycleState(int64_t now);
-void ClearCycleState();
+// The running cycle's file (Setup::CycleStateFile).
+class CycleStateFile {
+public:
+    explicit CycleStateFile(QString path) : path(std::move(path)) {}
+    const QString& Path() const { return path; }
+    // One atomic replace of the file, creating its folder as needed; false
+    // when it could not be written. The first of a run of failed saves says so
+    // in one line on stderr.
+    bool Save(const CycleState& state);
+    // The saved state, or nothing. A file that is not one (damaged, too large,
+    // not a plain file of this account) is removed; one that could not be opened
+    // or read (no descriptor left, an I/O error) stays. A start after now (in
+    // seconds since 1970) counts as not known.
+    std::optional<CycleState> Load() const;
+    std::optional<CycleState> Load(int64_t now) const;
+    void Clear() const;
+
+private:
+    QString path;
+    bool reported = false; // a failed save was said
+};
 // Earlier versions kept the running cycle in the settings file; that section goes.
-void RemoveOldCycleSection();
+void RemoveOldCycleSection(const QString& settingsFile);

@@ -2,10 +2,7 @@
 
 #include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
-#include "store/Common.h"
-#include "store/CycleState.h"
-#include "store/SchedFile.h"
-#include "store/UserFile.h"
+#include "store/Setup.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,10 +38,10 @@ void RemoveCopiesOfSaved(const QString& path)
 }
 }
 
-void RemoveSaveLeftovers()
+void RemoveSaveLeftovers(const Setup& setup)
 {
-    RemoveCopiesOfSaved(SchedFile::Path());
-    RemoveCopiesOfSaved(UserFile::Path());
-    RemoveCopiesOfSaved(ProfilePath(SettingsFile));
-    RemoveCopiesOfSaved(CycleStatePath());
+    RemoveCopiesOfSaved(setup.SchedulesFile());
+    RemoveCopiesOfSaved(setup.UserNamesFile());
+    RemoveCopiesOfSaved(setup.SettingsFile());
+    RemoveCopiesOfSaved(setup.CycleStateFile());
 }

@@ -35,15 +35,10 @@ void Commit(QSaveFile& out)
 
 namespace SchedFile {
 
-QString Path()
-{
-    return AppDir + "/ROTASCHD.DAT";
-}
-
-void LoadList(std::vector<std::string>& names)
+void LoadList(const QString& path, std::vector<std::string>& names)
 {
     QFile file;
-    if (!OpenOwnFile(file, Path(), QIODevice::ReadOnly)) return;
+    if (!OpenOwnFile(file, path, QIODevice::ReadOnly)) return;
     RecordFile in(file, kRecSize);
     TSchedRec rec;
     while (!file.atEnd()) {
@@ -52,10 +47,10 @@ void LoadList(std::vector<std::string>& names)
     }
 }
 
-void LoadARec(int recNo, TSchedRec& rec)
+void LoadARec(const QString& path, int recNo, TSchedRec& rec)
 {
     QFile file;
-    if (!OpenOwnFile(file, Path(), QIODevice::ReadOnly)) return;
+    if (!OpenOwnFile(file, path, QIODevice::ReadOnly)) return;
     RecordFile in(file, kRecSize);
     TSchedRec read;
     in.Seek(recNo);
@@ -63,12 +58,12 @@ void LoadARec(int recNo, TSchedRec& rec)
     rec = read;
 }
 
-bool SaveList(const TSchedRec& rec, int recNo, QString* failed)
+bool SaveList(const QString& path, const TSchedRec& rec, int recNo, QString* failed)
 {
     const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
     QFile old;
     QString target;
-    const bool exists = OpenOwnFile(old, Path(), QIODevice::ReadWrite, &target);
+    const bool exists = OpenOwnFile(old, path, QIODevice::ReadWrite, &target);
     // Only a file that is not there is created anew: one that cannot be read is never replaced.
     const bool unreadable = !exists && errno != ENOENT;
     RecordFile src(old, kRecSize);
@@ -99,11 +94,11 @@ bool SaveList(const TSchedRec& rec, int recNo, QString* failed)
     return true;
 }
 
-bool DeleteARec(int recNo)
+bool DeleteARec(const QString& path, int recNo)
 {
     QFile old;
     QString target;
-    if (!OpenOwnFile(old, Path(), QIODevice::ReadWrite, &target)) return false;
+    if (!OpenOwnFile(old, path, QIODevice::ReadWrite, &target)) return false;
     RecordFile src(old, kRecSize);
     const qint64 count = src.Size();
     if (recNo < 0 || recNo >= count) return false;

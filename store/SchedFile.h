@@ -42,23 +42,22 @@ static_assert(sizeof(TSchedRec) == 2905);
 static_assert(offsetof(TSchedRec, RepeatCount) == 101 && offsetof(TSchedRec, EntryCount) == 103);
 static_assert(offsetof(TSchedRec, Entries) == 105 && offsetof(TSchedEntry, TurnMinutes) == 26);
 
+// The schedules file at path (Setup::SchedulesFile).
 namespace SchedFile {
-QString Path(); // AppDir + "/ROTASCHD.DAT"
-
 // Appends each schedule name in file order; on a read error the names read
 // so far stay in the list and EInOutError is thrown.
-void LoadList(std::vector<std::string>& names);
+void LoadList(const QString& path, std::vector<std::string>& names);
 
 // Reads record recNo into rec; rec is untouched when the file cannot be opened
 // or the record cannot be read whole.
-void LoadARec(int recNo, TSchedRec& rec);
+void LoadARec(const QString& path, int recNo, TSchedRec& rec);
 
 // Overwrites record recNo, or appends rec when recNo is -1; appending creates
 // the file only when there is none. False when the file could not be opened
 // or created, with what to tell the user in *failure.
-bool SaveList(const TSchedRec& rec, int recNo, QString* failure = nullptr);
+bool SaveList(const QString& path, const TSchedRec& rec, int recNo, QString* failure = nullptr);
 
 // Removes record recNo and closes the gap; false, silently, when the file
 // cannot be opened or has no such record.
-bool DeleteARec(int recNo);
+bool DeleteARec(const QString& path, int recNo);
 }

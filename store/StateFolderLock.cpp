@@ -2,7 +2,6 @@
 
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
-#include "platform/StateDir.h"
 
 #include <QFileInfo>
 #include <unistd.h>
@@ -12,11 +11,6 @@ StateFolderLock::StateFolderLock(const QString& path) : path(path) {}
 StateFolderLock::~StateFolderLock()
 {
     Release();
-}
-
-QString StateFolderLock::Path() const
-{
-    return path.isEmpty() ? StateDir() + "/cycle.lock" : path;
 }
 
 bool StateFolderLock::TryTake()

@@ -8,7 +8,7 @@
 // hold it while the cycle runs.
 class StateFolderLock {
 public:
-    explicit StateFolderLock(const QString& path = {}); // empty: cycle.lock in StateDir()
+    explicit StateFolderLock(const QString& path); // Setup::CycleLockFile
     StateFolderLock(const StateFolderLock&) = delete;
     StateFolderLock& operator=(const StateFolderLock&) = delete;
     ~StateFolderLock();
@@ -17,7 +17,7 @@ public:
     bool TryTake();
     void Release();
     bool Held() const { return fd >= 0; }
-    QString Path() const;
+    const QString& Path() const { return path; }
 
 private:
     QString path;

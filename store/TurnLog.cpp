@@ -2,7 +2,6 @@
 
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
-#include "platform/StateDir.h"
 #include "platform/StrictNumber.h"
 
 #include <QFile>
@@ -208,11 +207,6 @@ QByteArray FormatAll(const std::vector<TurnRecord>& records, size_t first)
     for (size_t i = first; i < records.size(); ++i) text += FormatTurnRecord(records[i]);
     return text;
 }
-}
-
-QString TurnLogPath()
-{
-    return StateDir() + "/turns.csv";
 }
 
 QByteArray TurnLogHeader()

@@ -28,7 +28,6 @@ inline constexpr int kMaxTurnRecords = 10000;
 // More minutes than any turn can have; a line with more is damaged.
 inline constexpr qint64 kMaxTurnMinutes = 1000000;
 
-QString TurnLogPath();
 QByteArray TurnLogHeader(); // with its line break
 
 // The record as one CSV line with its CRLF; empty when it cannot be written
@@ -44,7 +43,7 @@ QDateTime ParseTurnTime(QByteArrayView text); // invalid unless exactly as writt
 // break that is no whole record (an append cut short) are left out; a
 // damaged line is skipped and counted in *damaged.
 std::vector<TurnRecord> ParseTurnLog(QByteArrayView text, int* damaged = nullptr);
-std::vector<TurnRecord> ReadTurnLog(const QString& path = TurnLogPath(), int* damaged = nullptr);
+std::vector<TurnRecord> ReadTurnLog(const QString& path, int* damaged = nullptr);
 
 // Appends one record, creating the file (with its header) and its folder as
 // needed. A last line that is no whole record (an append cut short) goes
@@ -54,8 +53,8 @@ std::vector<TurnRecord> ReadTurnLog(const QString& path = TurnLogPath(), int* da
 // as it was. Beyond kMaxTurnRecords the oldest go. Never through another
 // account's link. Copies of the program take turns on TurnLogLockPath(path).
 // False when nothing was written.
-bool AppendTurnRecord(const TurnRecord& record, const QString& path = TurnLogPath());
+bool AppendTurnRecord(const TurnRecord& record, const QString& path);
 // The same, unless the last record is this one already: a record owed since a crash.
-bool AppendTurnRecordOnce(const TurnRecord& record, const QString& path = TurnLogPath());
+bool AppendTurnRecordOnce(const TurnRecord& record, const QString& path);
 // The lock file beside the record: turns.lock.
-QString TurnLogLockPath(const QString& path = TurnLogPath());
+QString TurnLogLockPath(const QString& path);

@@ -10,15 +10,10 @@
 
 namespace UserFile {
 
-QString Path()
-{
-    return AppDir + "/ROTAUSER.DAT";
-}
-
-bool LoadNames(std::vector<std::string>& names)
+bool LoadNames(const QString& path, std::vector<std::string>& names)
 {
     QFile file;
-    if (!OpenOwnFile(file, Path(), QIODevice::ReadOnly)) return errno == ENOENT;
+    if (!OpenOwnFile(file, path, QIODevice::ReadOnly)) return errno == ENOENT;
     errno = 0;
     const QByteArray data = file.readAll();
     const int failure = file.error() == QFileDevice::NoError ? 0 : IoErrorCode(errno ? errno : EIO);
@@ -37,13 +32,13 @@ bool LoadNames(std::vector<std::string>& names)
     return true;
 }
 
-int SaveNames(const std::vector<std::string>& names)
+int SaveNames(const QString& path, const std::vector<std::string>& names)
 {
     QByteArray text;
     for (const std::string& name : names) text.append(name.data(), qsizetype(name.size())).append("\r\n");
     QFile old;
     QString target;
-    const bool exists = OpenOwnFile(old, Path(), QIODevice::ReadOnly, &target);
+    const bool exists = OpenOwnFile(old, path, QIODevice::ReadOnly, &target);
     if (!exists && errno != ENOENT) return IoErrorCode(errno);
     QSaveFile file;
     errno = 0;

@@ -3,6 +3,7 @@
 #include "Schedules.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
+#include "store/Setup.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -54,10 +55,10 @@ inline QStringList Texts(const QListWidget* list)
 }
 
 // The schedule names in the schedule file, in file order.
-inline QStringList StoredNames()
+inline QStringList StoredNames(const QString& path)
 {
     std::vector<std::string> names;
-    SchedFile::LoadList(names);
+    SchedFile::LoadList(path, names);
     QStringList list;
     for (const auto& n : names) list << QString::fromStdString(n);
     return list;
@@ -78,15 +79,15 @@ struct FileSizeLimit {
 };
 
 // Runs act in a child process as an ordinary user, whose exit code it returns.
-// Under root the child runs as nobody, and AppDir with its files is handed to
+// Under root the child runs as nobody, and folder with its files is handed to
 // nobody first, so that file modes take effect as for anyone else.
-inline int AsOrdinaryUser(const std::function<int()>& act)
+inline int AsOrdinaryUser(const QString& folder, const std::function<int()>& act)
 {
     constexpr uid_t kNobody = 65534;
     const bool root = geteuid() == 0;
     if (root) {
-        if (chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody) != 0) return -1;
-        for (QDirIterator it(AppDir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); it.hasNext();)
+        if (chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0) return -1;
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); it.hasNext();)
             if (lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody) != 0) return -1;
     }
     const pid_t child = fork();

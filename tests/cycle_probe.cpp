@@ -40,7 +40,7 @@ void Step()
     }
     if (!activated && win->isVisible() && !QApplication::activeModalWidget()) {
         activated = true;
-        AppDir = qEnvironmentVariable("PROBE_DATA");
+        win->Config.DataFolder = qEnvironmentVariable("PROBE_DATA");
         win->LoadList();
         SelectRow(win->ui.MyList, 0);
         win->Cycle.SetTickInterval(qEnvironmentVariableIntValue("PROBE_TICK_MS"));

@@ -10,6 +10,7 @@
 class TestCommon : public QObject {
     Q_OBJECT
     QTemporaryDir config;
+    Setup Files;
 
     QString ProfileText()
     {
@@ -28,7 +29,7 @@ private slots:
     void init()
     {
         QFile::remove(config.path() + "/ROTAPASS.INI");
-        Settings = std::make_unique<TSettings>();
+        Files = Setup::InFolder(config.path());
     }
 
     void numberRule_data()
@@ -141,20 +142,20 @@ private slots:
     {
         QFETCH(QByteArray, file);
         if (!file.isNull()) WriteProfile(file);
-        ReadSettings();
-        QTEST(Settings->CurrencyFormat, "currency");
-        QTEST(Settings->NumericFormat, "numeric");
-        QTEST(Settings->LastSchedule, "last");
-        QTEST(Settings->UseSound, "sound");
-        QTEST(Settings->HideIt, "hide");
-        QTEST(Settings->WarnIt, "warn");
+        Files.ReadSettings();
+        QTEST(Files.Values.CurrencyFormat, "currency");
+        QTEST(Files.Values.NumericFormat, "numeric");
+        QTEST(Files.Values.LastSchedule, "last");
+        QTEST(Files.Values.UseSound, "sound");
+        QTEST(Files.Values.HideIt, "hide");
+        QTEST(Files.Values.WarnIt, "warn");
     }
 
     void writeSettingsFromScratch()
     {
-        ReadSettings();
-        Settings->LastSchedule = 3;
-        WriteSettings();
+        Files.ReadSettings();
+        Files.Values.LastSchedule = 3;
+        Files.WriteSettings();
         QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\n");
     }
 
@@ -164,10 +165,10 @@ private slots:
         const QByteArray text = "[Misc]\nHide It=Yes\n;" + QByteArray(kMaxProfileBytes, 'x') + "\n";
         WriteProfile(text);
         CapturedStderr err;
-        ReadSettings();
-        QVERIFY(!Settings->HideIt);
-        Settings->LastSchedule = 2;
-        WriteSettings();
+        Files.ReadSettings();
+        QVERIFY(!Files.Values.HideIt);
+        Files.Values.LastSchedule = 2;
+        Files.WriteSettings();
         const QByteArray said = err.Text();
         QCOMPARE(said.count('\n'), 1);
         QVERIFY2(said.contains("ROTAPASS.INI"), said.constData());
@@ -193,8 +194,8 @@ private slots:
             WriteProfile("[Misc]\n");
             QCOMPARE(::chmod(path.constData(), mode_t(before)), 0);
         }
-        ReadSettings();
-        WriteSettings();
+        Files.ReadSettings();
+        Files.WriteSettings();
         struct stat st {};
         QCOMPARE(::stat(path.constData(), &st), 0);
         QTEST(int(st.st_mode & 07777), "after");
@@ -203,9 +204,9 @@ private slots:
     void writeSettingsKeepsOtherKeys()
     {
         WriteProfile("; mine\n[Misc]\nExtra=1\nHide It=Yes\n[Other]\nKey=Value\n");
-        ReadSettings();
-        Settings->LastSchedule = -5;
-        WriteSettings();
+        Files.ReadSettings();
+        Files.Values.LastSchedule = -5;
+        Files.WriteSettings();
         const QString text = ProfileText();
         QVERIFY2(text.contains("; mine") && text.contains("Extra=1") && text.contains("[Other]\nKey=Value"), qPrintable(text));
         QVERIFY(text.contains("Hide It=Yes") && text.contains("Last Schedule=-5"));

@@ -79,8 +79,8 @@ class TestCycle : public QObject {
 
     void Activate(const TSchedRec& rec)
     {
-        QFile::remove(SchedFile::Path());
-        SchedFile::SaveList(nullptr, rec, -1);
+        QFile::remove(win->Config.SchedulesFile());
+        SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), rec, -1);
         win->LoadList();
         win->ui.MyList->setCurrentRow(0);
         win->ActSchedClick();
@@ -121,25 +121,25 @@ class TestCycle : public QObject {
     {
         win.reset();
         win = std::make_unique<TMainWin>();
-        AppDir = data->path();
+        win->Config.DataFolder = data->path();
         win->FirstActivate = false;
         win->show();
-        Settings->UseSound = false;
+        win->Config.Values.UseSound = false;
     }
 
-    static void WriteState(const QByteArray& text)
+    void WriteState(const QByteArray& text)
     {
-        QDir().mkpath(StateDir());
-        QFile f(CycleStatePath());
+        QDir().mkpath(win->Config.StateFolder);
+        QFile f(win->Config.CycleStateFile());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
 
     // Writes the schedule file anew with these schedules, in this order.
-    static void Schedules(const std::vector<TSchedRec>& recs)
+    void Schedules(const std::vector<TSchedRec>& recs)
     {
-        QFile::remove(SchedFile::Path());
-        for (const TSchedRec& r : recs) SchedFile::SaveList(nullptr, r, -1);
+        QFile::remove(win->Config.SchedulesFile());
+        for (const TSchedRec& r : recs) SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), r, -1);
     }
 
     static TSchedRec Named(TSchedRec r, const std::string& name)
@@ -162,14 +162,14 @@ private slots:
         QDir(state.path() + "/rotapass").removeRecursively();
         data = std::make_unique<QTemporaryDir>();
         win = std::make_unique<TMainWin>();
-        AppDir = data->path();
+        win->Config.DataFolder = data->path();
         win->FirstActivate = false;
         win->show();
         notices.clear();
         actions.clear();
         watching = true;
         Watch();
-        Settings->UseSound = false;
+        win->Config.Values.UseSound = false;
     }
     void cleanup()
     {
@@ -360,7 +360,7 @@ private slots:
     {
         Activate(Sched({{"Anna", 10}, {"Ben", 5}}, 2));
         for (int i = 0; i < 3; ++i) win->Cycle.MyTimerTimer();
-        std::optional<CycleState> saved = LoadCycleState();
+        std::optional<CycleState> saved = win->Kept.State.Load();
         QVERIFY(saved);
         QCOMPARE(saved->Schedule.SchedName.Str(), "Test");
         QCOMPARE(int(saved->Schedule.EntryCount), 2); // a packed field: no reference to it
@@ -373,13 +373,13 @@ private slots:
         MsgBoxTesting::AnswerWith(IDNO);
         win->Controller->OfferResume();
         QVERIFY(MsgBoxTesting::Log().isEmpty());
-        QVERIFY(QFile::exists(CycleStatePath()));
+        QVERIFY(QFile::exists(win->Config.CycleStateFile()));
         win->Controller->NextTurn();
         AnswerAll();
-        saved = LoadCycleState();
+        saved = win->Kept.State.Load();
         QVERIFY(saved && saved->Entry == 2 && saved->MsLeft > 299000 && saved->MsLeft <= 300000);
         win->close();
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(win->Config.CycleStateFile()));
         QVERIFY(!Ini().contains("[Cycle]"));
         QVERIFY(Ini().contains("Last Schedule=0"));
     }
@@ -410,7 +410,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, question);
         QFETCH(bool, resumed);
-        QFile::remove(SchedFile::Path()); // the saved cycle needs no schedule file
+        QFile::remove(win->Config.SchedulesFile()); // the saved cycle needs no schedule file
         QFile ini(config.path() + "/ROTAPASS.INI");
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Misc]\nHide It=No\n");
@@ -420,10 +420,10 @@ private slots:
         win->Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), question.isEmpty() ? QStringList() : QStringList{question});
         QCOMPARE(win->Cycle.Timer().isActive(), resumed);
-        QCOMPARE(QFile::exists(CycleStatePath()), resumed);
+        QCOMPARE(QFile::exists(win->Config.CycleStateFile()), resumed);
         QCOMPARE(Ini(), "[Misc]\nHide It=No\n");
         // A turn not taken up again goes into the record of turns as such.
-        const std::vector<TurnRecord> recorded = ReadTurnLog();
+        const std::vector<TurnRecord> recorded = ReadTurnLog(win->Config.TurnLogFile());
         QCOMPARE(recorded.size(), size_t(answer == IDNO));
         if (answer == IDNO) QCOMPARE(recorded[0].User + "|" + recorded[0].Ended, "Ben|not resumed");
         if (!resumed) return;
@@ -461,7 +461,7 @@ private slots:
         for (int i = 0; i < 8; ++i) tick();
         QCOMPARE(KeptBytes(), kept); // nothing grows tick by tick
         Restart();
-        QVERIFY(!Settings->HideIt);
+        QVERIFY(!win->Config.Values.HideIt);
         QVERIFY(!Ini().contains("Hide It=Yes"));
         MsgBoxTesting::AnswerWith(IDYES);
         win->Controller->OfferResume();
@@ -494,10 +494,10 @@ private slots:
         win->ActSchedClick();
         AnswerAll();
         win->Cycle.MyTimerTimer();
-        if (change == "delete 0") SchedFile::DeleteARec(0);
-        if (change == "delete 2") SchedFile::DeleteARec(2);
-        if (change == "edit") SchedFile::SaveList(nullptr, Named(Sched({{"Carl", 1}, {"Dora", 1}, {"Fred", 1}}, 3), "Evening"), 1);
-        if (change == "remove") QFile::remove(SchedFile::Path());
+        if (change == "delete 0") SchedFile::DeleteARec(win->Config.SchedulesFile(), 0);
+        if (change == "delete 2") SchedFile::DeleteARec(win->Config.SchedulesFile(), 2);
+        if (change == "edit") SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), Named(Sched({{"Carl", 1}, {"Dora", 1}, {"Fred", 1}}, 3), "Evening"), 1);
+        if (change == "remove") QFile::remove(win->Config.SchedulesFile());
         Restart();
         MsgBoxTesting::AnswerWith(IDYES);
         win->Controller->OfferResume();
@@ -534,7 +534,7 @@ private slots:
         QCOMPARE(TicksToNotice(10), 1);
         QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Anna.");
         QCOMPARE(win->Cycle.Round(), 2147483647);
-        QVERIFY(LoadCycleState());
+        QVERIFY(win->Kept.State.Load());
     }
 
     // The settings section that kept a running cycle before is removed, never read.
@@ -562,8 +562,8 @@ private slots:
         QVERIFY(!win->Cycle.Timer().isActive());
         win->Cycle.MyTimerTimer();
         QCOMPARE(notices.size(), 1);
-        QCOMPARE(ReadTurnLog().size(), size_t(1));
-        QCOMPARE(ReadTurnLog()[0].Ended, kEndedClosed);
+        QCOMPARE(ReadTurnLog(win->Config.TurnLogFile()).size(), size_t(1));
+        QCOMPARE(ReadTurnLog(win->Config.TurnLogFile())[0].Ended, kEndedClosed);
     }
 
     void timelineOfTwoTurns()
@@ -582,7 +582,7 @@ private slots:
         QVERIFY(!win->Cycle.Timer().isActive());
         QVERIFY(win->Closed);
         QVERIFY2(Ini().contains("Last Schedule=0"), Ini().constData()); // closing wrote the settings
-        const std::vector<TurnRecord> recorded = ReadTurnLog();
+        const std::vector<TurnRecord> recorded = ReadTurnLog(win->Config.TurnLogFile());
         QCOMPARE(recorded.size(), size_t(2));
         QCOMPARE(recorded[0].User + " " + QString::number(recorded[0].Used) + " " + recorded[0].Ended, "Anna 1 time up");
         QCOMPARE(recorded[1].User + " " + QString::number(recorded[1].Used) + " " + recorded[1].Ended, "Ben 2 time up");
@@ -715,7 +715,7 @@ private slots:
         QVERIFY(win->isHidden());
         // Brought back from hidden, the window reloads its list.
         TSchedRec other = Sched({{"Ben", 1}}, 1);
-        SchedFile::SaveList(nullptr, other, -1);
+        SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), other, -1);
         actions << [&](TShowChange* notice) {
             QVERIFY(win->isVisible() && !win->isMinimized());
             QCOMPARE(win->ui.MyList->count(), 2);
@@ -757,7 +757,7 @@ private slots:
         QCOMPARE(mute.Listening(), muteServer);
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
         if (withFile) {
-            QFile wave(AppDir + "/TIMEUP.WAV");
+            QFile wave(win->Config.DataFolder + "/TIMEUP.WAV");
             QVERIFY(wave.open(QIODevice::WriteOnly));
             const QByteArray silence(10 * 8000, char(0x80)); // 10 s, 8 kHz, 8-bit mono
             QDataStream out(&wave);
@@ -770,10 +770,10 @@ private slots:
             out << quint32(silence.size());
             out.writeRawData(silence.constData(), int(silence.size()));
         }
-        QCOMPARE(WaveDurationMs(AppDir + "/TIMEUP.WAV"), withFile ? 10000 : -1);
+        QCOMPARE(WaveDurationMs(win->Config.DataFolder + "/TIMEUP.WAV"), withFile ? 10000 : -1);
         MsgBoxTesting::AnswerWith(IDOK);
         Activate(Sched({{"Anna", 1}}, 1));
-        Settings->UseSound = true;
+        win->Config.Values.UseSound = true;
         QElapsedTimer t;
         t.start();
         QCOMPARE(TicksToNotice(10), 2);
@@ -785,7 +785,7 @@ private slots:
     // the notice follows when the sound has been heard.
     void soundNeverHoldsTheProgram()
     {
-        QFile wave(AppDir + "/TIMEUP.WAV");
+        QFile wave(win->Config.DataFolder + "/TIMEUP.WAV");
         QVERIFY(wave.open(QIODevice::WriteOnly));
         wave.close();
         std::atomic<bool> playing = false;
@@ -795,7 +795,7 @@ private slots:
             playing = false;
         };
         Activate(Sched({{"Anna", 1}, {"Ben", 1}}, 1));
-        Settings->UseSound = true;
+        win->Config.Values.UseSound = true;
         int turns = 0;
         QTimer loop;
         connect(&loop, &QTimer::timeout, this, [&] { turns += playing ? 1 : 0; });
@@ -813,10 +813,10 @@ private slots:
 
     void splashWithUserNamesClosesByItself()
     {
-        QFile names(AppDir + "/ROTAUSER.DAT");
+        QFile names(win->Config.DataFolder + "/ROTAUSER.DAT");
         QVERIFY(names.open(QIODevice::WriteOnly)); // empty, but there
         names.close();
-        TSplashScreen splash(win.get());
+        TSplashScreen splash(win.get(), win->Config);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.MyTimer.isActive());
@@ -832,7 +832,7 @@ private slots:
 
     void splashOnFirstRunWaitsForOk()
     {
-        TSplashScreen splash(win.get());
+        TSplashScreen splash(win.get(), win->Config);
         QVERIFY(!splash.MyTimer.isActive());
         QTimer::singleShot(0, [&] {
             QVERIFY(splash.ui.OkButton->isVisible() && splash.ui.OkButton->isEnabled());

@@ -107,9 +107,7 @@ class TestDesktop : public QObject {
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(QByteArray("[Misc]\nUse Sound=No\nHide It=") + (hidden ? "Yes" : "No") + "\n");
         ini.close();
-        AppDir = run.path();
-        SchedFile::SaveList(nullptr, Evening(1, benMinutes), -1);
-        AppDir = data.path();
+        SchedFile::SaveList(nullptr, run.path() + "/ROTASCHD.DAT", Evening(1, benMinutes), -1);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", run.path() + "/config");
         env.insert("XDG_STATE_HOME", run.path() + "/state");
@@ -163,7 +161,7 @@ private slots:
     void init()
     {
         win = std::make_unique<TMainWin>();
-        AppDir = data.path();
+        win->Config.DataFolder = data.path();
         win->FirstActivate = false;
         win->show();
         QVERIFY(Managed(win.get()));
@@ -338,7 +336,7 @@ private slots:
     void putAwayAndBack()
     {
         QFETCH(bool, hidden);
-        Settings->HideIt = hidden;
+        win->Config.Values.HideIt = hidden;
         const uint32_t id = Id(win.get());
         QTest::qWait(300); // lets a first correction of the window's place settle
         QVERIFY(Managed(win.get()));
@@ -364,7 +362,7 @@ private slots:
     {
         const pid_t wm = WmProcess();
         if (wm <= 0) QSKIP("the window manager's process is not known here");
-        Settings->HideIt = true;
+        win->Config.Values.HideIt = true;
         const uint32_t id = Id(win.get());
         QTest::qWait(300);
         QVERIFY(Managed(win.get()));
@@ -397,7 +395,7 @@ private slots:
             QVERIFY(win->isHidden());
             return;
         }
-        Settings->HideIt = false;
+        win->Config.Values.HideIt = false;
         const uint32_t id = Id(win.get());
         QTest::qWait(300); // lets a first correction of the window's place settle
         QVERIFY(Managed(win.get()));
@@ -450,7 +448,7 @@ private slots:
         Settle([&] { return Near(OuterRect(main).topLeft(), Centred(OuterRect(main).size()), 2); });
         const QRect outer = OuterRect(main);
         QVERIFY2(Near(outer.topLeft(), Centred(outer.size()), 2), qPrintable(Describe(main)));
-        TAddSchedule schedules(win.get());
+        TAddSchedule schedules(win.get(), win->Config);
         CheckPlacement(schedules, &Centred);
         TAboutBox about(win.get());
         CheckPlacement(about, [](QSize outer) {
@@ -557,11 +555,11 @@ private slots:
                 if (auto* n = qobject_cast<TShowChange*>(w); n && n->isVisible()) n->ui.OkButton->click();
         });
         answer.start(10);
-        QFile::remove(SchedFile::Path());
-        SchedFile::SaveList(nullptr, Evening(10, 5), -1);
+        QFile::remove(win->Config.SchedulesFile());
+        SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), Evening(10, 5), -1);
         win->LoadList();
         win->ui.MyList->setCurrentRow(0);
-        Settings->HideIt = false;
+        win->Config.Values.HideIt = false;
         win->ActSchedClick();
 
         QTRY_VERIFY(win->Controller->Tray && win->Controller->Tray->IsVisible()); // once the notice is answered
@@ -641,11 +639,10 @@ private slots:
         const auto restore = qScopeGuard([&] {
             qputenv("XDG_CONFIG_HOME", oldConfig);
             qputenv("XDG_STATE_HOME", oldState);
-            AppDir = data.path();
         });
         TMainWin next;
         next.FirstActivate = false;
-        AppDir = run.path();
+        next.Config.DataFolder = run.path();
         MsgBoxTesting::AnswerWith(IDYES);
         next.Controller->OfferResume();
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"Confirm|Resume the schedule Evening at Ben's turn (30 minutes left)?"});

@@ -25,8 +25,7 @@ private slots:
         QTemporaryDir run;
         for (const char* dir : {"config", "state", "runtime"}) QVERIFY(QDir(run.path()).mkdir(dir));
         QVERIFY(QFile::setPermissions(run.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        AppDir = run.path();
-        QVERIFY(SchedFile::SaveList(AnnaThenBen("Evening", 10, 5), -1));
+        QVERIFY(SchedFile::SaveList(run.path() + "/ROTASCHD.DAT", AnnaThenBen("Evening", 10, 5), -1));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", run.path() + "/config");
         env.insert("XDG_STATE_HOME", run.path() + "/state");

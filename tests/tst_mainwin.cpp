@@ -32,6 +32,7 @@ class TestMainWin : public QObject {
     Q_OBJECT
     QTemporaryDir config;
     std::unique_ptr<QTemporaryDir> data;
+    Setup Files; // the data files, in data
 
     static QString IniPath() { return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/ROTAPASS.INI"; }
     static QByteArray Ini()
@@ -45,20 +46,20 @@ class TestMainWin : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
-    static void AddSchedules(int count)
+    void AddSchedules(int count)
     {
         for (int i = 0; i < count; ++i) {
             TSchedRec r{};
             r.SchedName.Assign("Schedule " + std::to_string(i));
             r.RepeatCount = 1;
-            SchedFile::SaveList(nullptr, r, -1);
+            SchedFile::SaveList(nullptr, Files.SchedulesFile(), r, -1);
         }
     }
     // A window as the program makes it, with its data files in a fresh folder.
     std::unique_ptr<TMainWin> Window()
     {
         auto win = std::make_unique<TMainWin>();
-        AppDir = data->path();
+        win->Config.DataFolder = data->path();
         win->FirstActivate = false; // the splash screen has tests of its own
         return win;
     }
@@ -75,7 +76,7 @@ private slots:
     {
         QFile::remove(IniPath());
         data = std::make_unique<QTemporaryDir>();
-        AppDir = data->path();
+        Files = Setup::InFolder(data->path());
         MsgBoxTesting::AnswerWith(IDOK);
     }
     void cleanup()
@@ -91,7 +92,7 @@ private slots:
         auto win = Window();
         QCOMPARE(win->windowTitle(), "Rotapass");
         QCOMPARE(ScaleFactor, 1.0);
-        QCOMPARE(AppDir, data->path());
+        QCOMPARE(win->Config.DataFolder, data->path());
         win->show();
         QCOMPARE(win->windowTitle(), "Rotapass 97");
         QCOMPARE(win->ui.MyList->count(), 0);
@@ -107,7 +108,7 @@ private slots:
     {
         TMainWin win;
         const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + "/rotapass";
-        QCOMPARE(AppDir, folder);
+        QCOMPARE(win.Config.DataFolder, folder);
         QVERIFY(QFileInfo(folder).isDir());
     }
 
@@ -164,7 +165,7 @@ private slots:
     void damagedFileListsWholeRecordsAndReports()
     {
         AddSchedules(2);
-        QFile f(SchedFile::Path());
+        QFile f(Files.SchedulesFile());
         QVERIFY(f.open(QIODevice::Append));
         f.write(QByteArray(100, 'x'));
         f.close();
@@ -195,7 +196,6 @@ private slots:
         if (select != -1) win->ui.MyList->setCurrentRow(select);
         win->ui.MenuExit->trigger();
         QVERIFY(!win->isVisible());
-        QVERIFY(!Settings);
         const QByteArray ini = Ini();
         QVERIFY2(ini.contains("[Misc]\nLast Schedule=" + stored.mid(14) + "\nCurrency Format=1\nNumeric Format=1\n"
                               "Use Sound=Yes\nHide It=No\n"),
@@ -214,13 +214,13 @@ private slots:
         win->show();
         QApplication::setActiveWindow(win.get());
         QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        QVERIFY(win->ui.MenuSound->isChecked() && Settings->UseSound);
+        QVERIFY(win->ui.MenuSound->isChecked() && win->Config.Values.UseSound);
         QTest::keyClick(win.get(), Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(!win->ui.MenuSound->isChecked() && !Settings->UseSound);
+        QVERIFY(!win->ui.MenuSound->isChecked() && !win->Config.Values.UseSound);
         QTest::keyClick(win.get(), Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(win->ui.MenuSound->isChecked() && Settings->UseSound);
+        QVERIFY(win->ui.MenuSound->isChecked() && win->Config.Values.UseSound);
         QTest::keyClick(win.get(), Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(win->ui.MenuHide->isChecked() && Settings->HideIt);
+        QVERIFY(win->ui.MenuHide->isChecked() && win->Config.Values.HideIt);
         QVERIFY(win->isVisible());
         QVERIFY(Ini().isEmpty()); // only closing writes
         win->close();
@@ -244,13 +244,13 @@ private slots:
         std::unique_ptr<QWidget> dialog;
         QListWidget* list = win->ui.MyList;
         if (form == "user names") {
-            auto* d = new TAddUserNames(win.get());
+            auto* d = new TAddUserNames(win.get(), win->Config);
             dialog.reset(d), list = d->ui.TheList;
         } else if (form == "schedules") {
-            auto* d = new TAddSchedule(win.get());
+            auto* d = new TAddSchedule(win.get(), win->Config);
             dialog.reset(d), list = d->ui.TheList;
         } else if (form == "schedule editor") {
-            auto* d = new TAddANewSched(win.get());
+            auto* d = new TAddANewSched(win.get(), win->Config);
             dialog.reset(d), list = d->ui.TheList;
         } else if (form == "picker") {
             auto* d = new TAddAName(win.get());
@@ -290,8 +290,8 @@ private slots:
         TSchedRec r{};
         r.SchedName.Assign(name);
         r.RepeatCount = 1;
-        SchedFile::SaveList(nullptr, r, -1);
-        TAddSchedule list(win.get());
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), r, -1);
+        TAddSchedule list(win.get(), win->Config);
         list.LoadList();
         list.ui.TheList->setCurrentRow(0);
         MsgBoxTesting::Stop();
@@ -311,7 +311,7 @@ private slots:
     void splashShowsOnceAtFirstActivation()
     {
         TMainWin fresh;
-        AppDir = data->path();
+        fresh.Config.DataFolder = data->path();
         auto other = Window();
         other->show();
         int shown = 0;
@@ -353,16 +353,16 @@ private slots:
     {
         auto win = Window();
         TShowChange notice(win.get());
-        TSplashScreen splash(win.get());
-        TAddUserNames users(win.get());
+        TSplashScreen splash(win.get(), win->Config);
+        TAddUserNames users(win.get(), win->Config);
         TAddAName picker(win.get());
-        TAddANewSched editor(win.get());
-        TAddSchedule schedules(win.get());
+        TAddANewSched editor(win.get(), win->Config);
+        TAddSchedule schedules(win.get(), win->Config);
         TAboutBox about(win.get());
         TOtherProducts products(win.get());
         TAwardsWon awards(win.get());
         TCDROMOffer offer(win.get());
-        THistory history(win.get());
+        THistory history(win.get(), win->Config.TurnLogFile());
         TOwnerPassword password(win.get(), win->Owner, TOwnerPassword::Change);
         const QList<QWidget*> forms{win.get(), &notice, &splash, &users, &picker, &editor,
                                     &schedules, &about, &products, &awards, &offer, &history, &password};

@@ -180,13 +180,13 @@ private slots:
         answer.start(10);
         {
             TMainWin win;
-            AppDir = data.path();
+            win.Config.DataFolder = data.path();
             win.FirstActivate = false;
             win.show();
-            Settings->UseSound = false;
-            Settings->HideIt = hidden;
-            Settings->WarnIt = warn;
-            SchedFile::SaveList(nullptr, AnnaThenBen("Evening", 3, 3), -1);
+            win.Config.Values.UseSound = false;
+            win.Config.Values.HideIt = hidden;
+            win.Config.Values.WarnIt = warn;
+            SchedFile::SaveList(nullptr, win.Config.SchedulesFile(), AnnaThenBen("Evening", 3, 3), -1);
             win.LoadList();
             win.ui.MyList->setCurrentRow(0);
             win.ActSchedClick();

@@ -38,6 +38,12 @@ class TestOwner : public QObject {
     Q_OBJECT
     QTemporaryDir config;
     QTemporaryDir state;
+    // Where the windows made here keep their settings and state, as the environment says.
+    const Setup Files = [this] {
+        Setup files = Setup::InFolder(state.path() + "/rotapass");
+        files.ConfigFolder = config.path();
+        return files;
+    }();
     std::unique_ptr<QTemporaryDir> data;
     OwnerLock::Clock::time_point now = OwnerLock::Clock::now();
     std::unique_ptr<TMainWin> win;
@@ -80,11 +86,11 @@ class TestOwner : public QObject {
     {
         data = std::make_unique<QTemporaryDir>();
         win = std::make_unique<TMainWin>();
-        AppDir = data->path();
+        win->Config.DataFolder = data->path();
         win->FirstActivate = false;
         win->Owner.Now = [this] { return now; };
         win->show();
-        Settings->UseSound = false;
+        win->Config.Values.UseSound = false;
         win->ui.MenuSound->setChecked(false);
         seen.clear();
         passwords.clear();
@@ -94,8 +100,8 @@ class TestOwner : public QObject {
 
     void Activate()
     {
-        QFile::remove(SchedFile::Path());
-        SchedFile::SaveList(nullptr, Schedule(), -1);
+        QFile::remove(win->Config.SchedulesFile());
+        SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), Schedule(), -1);
         win->LoadList();
         win->ui.MyList->setCurrentRow(0);
         win->ActSchedClick();
@@ -119,18 +125,18 @@ class TestOwner : public QObject {
     {
         const TurnCycle& c = win->Cycle;
         return QString("sound %1 hide %2 warn %3 running %4 paused %5 turn %6 extra %7 closed %8 seen %9")
-            .arg(Settings ? Settings->UseSound : -1).arg(Settings ? Settings->HideIt : -1).arg(Settings ? Settings->WarnIt : -1)
+            .arg(win->Config.Values.UseSound).arg(win->Config.Values.HideIt).arg(win->Config.Values.WarnIt)
             .arg(c.Running()).arg(c.Paused()).arg(c.Entry()).arg(c.Extension()).arg(win->Closed).arg(seen.join(","));
     }
 
     QByteArray Ini()
     {
-        QFile f(ProfilePath(SettingsFile));
+        QFile f(Files.SettingsFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void WriteIni(const QByteArray& text)
     {
-        QFile f(ProfilePath(SettingsFile));
+        QFile f(Files.SettingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
@@ -138,6 +144,7 @@ class TestOwner : public QObject {
     {
         OwnerLock lock;
         lock.Now = [this] { return now; };
+        lock.UseFiles(Files.SettingsFile(), Files.LockOutFile());
         lock.Load();
         return lock;
     }
@@ -161,7 +168,7 @@ private slots:
     }
     void init()
     {
-        QFile::remove(ProfilePath(SettingsFile));
+        QFile::remove(Files.SettingsFile());
         QDir(state.path() + "/rotapass").removeRecursively();
         MsgBoxTesting::Log().clear();
     }
@@ -287,13 +294,13 @@ private slots:
     {
         OwnerLock lock = Fresh();
         QVERIFY(Change(lock, "first"));
-        QFile::remove(ProfilePath(SettingsFile));
-        QVERIFY(QDir().mkpath(ProfilePath(SettingsFile))); // a folder where the file should be
+        QFile::remove(Files.SettingsFile());
+        QVERIFY(QDir().mkpath(Files.SettingsFile())); // a folder where the file should be
         QVERIFY(!Change(lock, "second"));
         QVERIFY(!Change(lock, ""));
         QVERIFY(lock.IsSet());
         QCOMPARE(Check(lock, "first"), OwnerLock::Result::Right);
-        QDir(ProfilePath(SettingsFile)).removeRecursively();
+        QDir(Files.SettingsFile()).removeRecursively();
     }
 
     // The check in two halves, as the dialog makes it: one at a time, the
@@ -376,7 +383,7 @@ private slots:
         win->ui.CycleStop->trigger();
         QVERIFY(!win->Cycle.Running());
         QVERIFY(!win->Closed);
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(Files.CycleStateFile()));
         QCOMPARE(win->ui.CycleStatus->text(), "No schedule is running.");
         QVERIFY(!win->ui.CycleStop->isEnabled());
         QVERIFY(!win->Controller->Tray->IsVisible());
@@ -429,9 +436,9 @@ private slots:
         QCOMPARE(MsgBoxTesting::Log().last(), "Owner Password|Wrong password.");
         seen.clear();
         QCOMPARE(Signature(), before);
-        QCOMPARE(win->ui.MenuSound->isChecked(), Settings->UseSound);
-        QCOMPARE(win->ui.MenuHide->isChecked(), Settings->HideIt);
-        QCOMPARE(win->ui.MenuWarn->isChecked(), Settings->WarnIt);
+        QCOMPARE(win->ui.MenuSound->isChecked(), win->Config.Values.UseSound);
+        QCOMPARE(win->ui.MenuHide->isChecked(), win->Config.Values.HideIt);
+        QCOMPARE(win->ui.MenuWarn->isChecked(), win->Config.Values.WarnIt);
         passwords = {};
         act(); // cancelled
         QCOMPARE(seen, QStringList{"password"});
@@ -496,14 +503,14 @@ private slots:
         StartWindow();
         QByteArray password = "owner";
         QVERIFY(win->Owner.Change(password));
-        QVERIFY(QFile::exists(CycleStatePath()));
+        QVERIFY(QFile::exists(Files.CycleStateFile()));
         MsgBoxTesting::AnswerWith(IDNO);
         passwords = answers;
         win->Controller->OfferResume();
         QCOMPARE(seen, QStringList{"password"});
         QCOMPARE(win->Cycle.Running(), resumed);
-        QCOMPARE(QFile::exists(CycleStatePath()), resumed);
-        QCOMPARE(ReadTurnLog().size(), resumed ? size_t(0) : size_t(1));
+        QCOMPARE(QFile::exists(Files.CycleStateFile()), resumed);
+        QCOMPARE(ReadTurnLog(Files.TurnLogFile()).size(), resumed ? size_t(0) : size_t(1));
     }
 
     // Three wrong passwords in a row: for 30 s no dialog comes up at all.

@@ -26,6 +26,9 @@
 #include <unistd.h>
 
 namespace {
+// The files of the test running now.
+Setup Files;
+
 constexpr int kRec = 2905;
 
 TSchedRec Sched(const std::string& name)
@@ -50,20 +53,20 @@ enum Save { AddSchedule, UpdateSchedule, DeleteSchedule, SaveUserNames, WriteSet
 bool RunSave(Save save)
 {
     switch (save) {
-    case AddSchedule: return SchedFile::SaveList(nullptr, Sched("A"), -1);
-    case UpdateSchedule: return SchedFile::SaveList(nullptr, Sched("A"), 0);
-    case DeleteSchedule: return SchedFile::DeleteARec(0);
-    case SaveUserNames: return UserFile::SaveNames({"Anna"}) == 0;
-    case WriteSetting: return WritePrivateProfileString("Misc", "Last Schedule", "3", SettingsFile);
+    case AddSchedule: return SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("A"), -1);
+    case UpdateSchedule: return SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("A"), 0);
+    case DeleteSchedule: return SchedFile::DeleteARec(Files.SchedulesFile(), 0);
+    case SaveUserNames: return UserFile::SaveNames(Files.UserNamesFile(), {"Anna"}) == 0;
+    case WriteSetting: return WritePrivateProfileString("Misc", "Last Schedule", "3", Files.SettingsFile());
     }
     return false;
 }
 
 QString SavedPath(Save save)
 {
-    if (save == SaveUserNames) return UserFile::Path();
-    if (save == WriteSetting) return ProfilePath(SettingsFile);
-    return SchedFile::Path();
+    if (save == SaveUserNames) return Files.UserNamesFile();
+    if (save == WriteSetting) return Files.SettingsFile();
+    return Files.SchedulesFile();
 }
 
 // What a reader would take from a file of root's, were it led there.
@@ -97,12 +100,12 @@ class TestSchedFile : public QObject {
 
     QByteArray FileBytes()
     {
-        QFile f(SchedFile::Path());
+        QFile f(Files.SchedulesFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void WriteFile(const QByteArray& bytes)
     {
-        QFile f(SchedFile::Path());
+        QFile f(Files.SchedulesFile());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(f.write(bytes), bytes.size());
     }
@@ -118,7 +121,7 @@ private slots:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        AppDir = dir->path();
+        Files = Setup::InFolder(dir->path());
         MsgBoxTesting::AnswerWith(IDOK);
     }
     void cleanup() { MsgBoxTesting::Stop(); }
@@ -132,7 +135,7 @@ private slots:
         r.Entries[0].TurnMinutes = 30;
         r.Entries[1].UserName.Assign("Ben");
         r.Entries[1].TurnMinutes = 480;
-        SchedFile::SaveList(nullptr, r, -1);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), r, -1);
 
         QByteArray expected(kRec, '\0');
         expected[0] = 6;
@@ -162,7 +165,7 @@ private slots:
         WriteFile(bytes);
 
         TSchedRec r{};
-        SchedFile::LoadARec(0, r);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, r);
         QCOMPARE(r.SchedName.Str(), std::string(100, 'x'));
         QCOMPARE(int(r.RepeatCount), 65535);
         QCOMPARE(int(r.Entries[0].TurnMinutes), 65535);
@@ -172,28 +175,28 @@ private slots:
 
     void noFile()
     {
-        QVERIFY(StoredNames().isEmpty());
+        QVERIFY(StoredNames(Files.SchedulesFile()).isEmpty());
         TSchedRec r = Sched("kept");
-        SchedFile::LoadARec(0, r);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, r);
         QCOMPARE(r.SchedName.Str(), "kept");
-        SchedFile::DeleteARec(0);
-        QVERIFY(!QFile::exists(SchedFile::Path()));
+        SchedFile::DeleteARec(Files.SchedulesFile(), 0);
+        QVERIFY(!QFile::exists(Files.SchedulesFile()));
 
-        SchedFile::SaveList(nullptr, Sched("A"), 0);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("A"), 0);
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"File Error|Unable to update schedule."});
-        QVERIFY(!QFile::exists(SchedFile::Path()));
+        QVERIFY(!QFile::exists(Files.SchedulesFile()));
 
-        SchedFile::SaveList(nullptr, Sched("A"), -1);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("A"), -1);
         QCOMPARE(FileBytes().size(), kRec);
-        QCOMPARE(StoredNames(), QStringList{"A"});
+        QCOMPARE(StoredNames(Files.SchedulesFile()), QStringList{"A"});
     }
 
     void emptyFile()
     {
         WriteFile({});
-        QVERIFY(StoredNames().isEmpty());
-        SchedFile::SaveList(nullptr, Sched("First"), -1);
-        QCOMPARE(StoredNames(), QStringList{"First"});
+        QVERIFY(StoredNames(Files.SchedulesFile()).isEmpty());
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("First"), -1);
+        QCOMPARE(StoredNames(Files.SchedulesFile()), QStringList{"First"});
         QCOMPARE(FileBytes().size(), kRec);
     }
 
@@ -217,9 +220,9 @@ private slots:
         QFETCH(int, recNo);
         QFETCH(QStringList, after);
         WriteSchedules(before);
-        SchedFile::DeleteARec(recNo);
-        QCOMPARE(StoredNames(), after);
-        QVERIFY(QFile::exists(SchedFile::Path()));
+        SchedFile::DeleteARec(Files.SchedulesFile(), recNo);
+        QCOMPARE(StoredNames(Files.SchedulesFile()), after);
+        QVERIFY(QFile::exists(Files.SchedulesFile()));
         QCOMPARE(FileBytes().size(), after.size() * kRec);
     }
 
@@ -227,14 +230,14 @@ private slots:
     {
         WriteSchedules({"A", "B", "C"});
         const QByteArray before = FileBytes();
-        SchedFile::SaveList(nullptr, Sched("New B"), 1);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("New B"), 1);
         const QByteArray after = FileBytes();
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.left(kRec), before.left(kRec));
         QCOMPARE(after.mid(kRec, kRec), Bytes(Sched("New B")));
         QCOMPARE(after.mid(2 * kRec), before.mid(2 * kRec));
 
-        SchedFile::SaveList(nullptr, Sched("X"), 3);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("X"), 3);
         QCOMPARE(MsgBoxTesting::Log(), QStringList{"File Error|Unable to update schedule."});
         QCOMPARE(FileBytes(), after);
     }
@@ -245,7 +248,7 @@ private slots:
         WriteFile(FileBytes() + QByteArray(100, 'q'));
         std::vector<std::string> names;
         try {
-            SchedFile::LoadList(names);
+            SchedFile::LoadList(Files.SchedulesFile(), names);
             QFAIL("the short record must be reported");
         } catch (const EInOutError& e) {
             QCOMPARE(e.ErrorCode, 100);
@@ -254,19 +257,19 @@ private slots:
         QCOMPARE(names, (std::vector<std::string>{"A", "B"}));
 
         TSchedRec r{};
-        SchedFile::LoadARec(1, r);
+        SchedFile::LoadARec(Files.SchedulesFile(), 1, r);
         QCOMPARE(r.SchedName.Str(), "B");
         TSchedRec untouched = Sched("kept");
-        QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::LoadARec(2, untouched));
+        QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::LoadARec(Files.SchedulesFile(), 2, untouched));
         QCOMPARE(untouched.SchedName.Str(), "kept");
 
         const QByteArray damaged = FileBytes();
-        SchedFile::SaveList(nullptr, Sched("X"), 0);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("X"), 0);
         QCOMPARE(FileBytes().size(), damaged.size()); // overwriting keeps the tail
-        SchedFile::SaveList(nullptr, Sched("C"), -1);
-        QCOMPARE(StoredNames(), (QStringList{"X", "B", "C"})); // appending replaces it
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("C"), -1);
+        QCOMPARE(StoredNames(Files.SchedulesFile()), (QStringList{"X", "B", "C"})); // appending replaces it
         WriteFile(FileBytes() + QByteArray(100, 'q'));
-        SchedFile::DeleteARec(2);
+        SchedFile::DeleteARec(Files.SchedulesFile(), 2);
         QCOMPARE(FileBytes().size(), 2 * kRec);
     }
 
@@ -277,14 +280,14 @@ private slots:
         const QByteArray before = FileBytes();
         try {
             FileSizeLimit full(rlim_t(before.size() + 1000));
-            SchedFile::SaveList(nullptr, Sched("C"), -1);
+            SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("C"), -1);
             QFAIL("a full disk must be reported");
         } catch (const EInOutError& e) {
             QCOMPARE(e.ErrorCode, 101);
             QCOMPARE(QString(e.what()), "Disk full");
         }
         QCOMPARE(FileBytes(), before);
-        QVERIFY(QDir(AppDir).entryList(QDir::Files) == QStringList{"ROTASCHD.DAT"});
+        QVERIFY(QDir(Files.DataFolder).entryList(QDir::Files) == QStringList{"ROTASCHD.DAT"});
     }
 
     void failedOverwriteAndDeleteLeaveOldFile()
@@ -293,8 +296,8 @@ private slots:
         const QByteArray before = FileBytes();
         {
             FileSizeLimit full(kRec);
-            QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::SaveList(nullptr, Sched("X"), 2));
-            QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::DeleteARec(2));
+            QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("X"), 2));
+            QVERIFY_THROWS_EXCEPTION(EInOutError, SchedFile::DeleteARec(Files.SchedulesFile(), 2));
         }
         QCOMPARE(FileBytes(), before);
     }
@@ -304,13 +307,13 @@ private slots:
     {
         WriteSchedules({"A", "B", "C"});
         const QByteArray before = FileBytes();
-        QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::WriteOwner));
-        const int code = AsOrdinaryUser([] {
-            const bool saved = SchedFile::SaveList(nullptr, Sched("D"), -1);
+        QVERIFY(QFile::setPermissions(Files.SchedulesFile(), QFile::WriteOwner));
+        const int code = AsOrdinaryUser(Files.DataFolder, [] {
+            const bool saved = SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("D"), -1);
             return !saved && MsgBoxTesting::Log() == QStringList{"File Error|Unable to add schedule."} ? 0 : 1;
         });
         QCOMPARE(code, 0);
-        QVERIFY(QFile::setPermissions(SchedFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(Files.SchedulesFile(), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(FileBytes(), before);
     }
 
@@ -319,11 +322,11 @@ private slots:
     {
         if (geteuid() != 0) QSKIP("needs root to hand files to other accounts");
         constexpr gid_t kUsers = 100;
-        const QByteArray sched = QFile::encodeName(SchedFile::Path());
-        const QByteArray users = QFile::encodeName(UserFile::Path());
+        const QByteArray sched = QFile::encodeName(Files.SchedulesFile());
+        const QByteArray users = QFile::encodeName(Files.UserNamesFile());
         const auto saveBoth = [] {
-            SchedFile::SaveList(nullptr, Sched("B"), -1);
-            return UserFile::SaveNames({"Anna"});
+            SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("B"), -1);
+            return UserFile::SaveNames(Files.UserNamesFile(), {"Anna"});
         };
         const auto check = [](const QByteArray& path, uid_t uid) {
             struct stat st {};
@@ -333,7 +336,7 @@ private slots:
             QCOMPARE(st.st_mode & 07777, mode_t(0664));
         };
         WriteSchedules({"A"});
-        QCOMPARE(UserFile::SaveNames({"Anna"}), 0);
+        QCOMPARE(UserFile::SaveNames(Files.UserNamesFile(), {"Anna"}), 0);
         for (const QByteArray& path : {sched, users}) {
             QCOMPARE(::chown(path.constData(), kNobody, kUsers), 0);
             QCOMPARE(::chmod(path.constData(), 0664), 0);
@@ -343,7 +346,7 @@ private slots:
         check(users, kNobody);
 
         // A member of the group who does not own the files keeps their group.
-        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::chown(QFile::encodeName(Files.DataFolder).constData(), kNobody, kNobody), 0);
         for (const QByteArray& path : {sched, users}) QCOMPARE(::chown(path.constData(), 0, kUsers), 0);
         const pid_t child = fork();
         if (child == 0) {
@@ -356,7 +359,7 @@ private slots:
         QCOMPARE(status, 0);
         check(sched, kNobody);
         check(users, kNobody);
-        QCOMPARE(StoredNames(), (QStringList{"A", "B", "B"}));
+        QCOMPARE(StoredNames(Files.SchedulesFile()), (QStringList{"A", "B", "B"}));
     }
 
     // In a folder another account can write, a link of that account's leads
@@ -387,18 +390,17 @@ private slots:
         const QString secret = rootOnly.path() + "/secret";
         const QByteArray content = SecretFor(kind);
         if (targetExists) WriteBytes(secret, content, 0600);
-        qputenv("XDG_CONFIG_HOME", AppDir.toLocal8Bit());
-        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::chown(QFile::encodeName(Files.DataFolder).constData(), kNobody, kNobody), 0);
         const QString path = SavedPath(kind);
         QCOMPARE(QProcess::execute("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "ln", "-s", secret, path}), 0);
         QCOMPARE(LinkStat(path).st_uid, kNobody);
 
         // Readers find nothing there.
         std::vector<std::string> names;
-        QVERIFY(!UserFile::LoadNames(names) || names.empty());
+        QVERIFY(!UserFile::LoadNames(Files.UserNamesFile(), names) || names.empty());
         QVERIFY(names.empty());
-        QCOMPARE(StoredNames(), QStringList());
-        QCOMPARE(GetPrivateProfileString("Misc", "Last Schedule", "0", 15, SettingsFile), "0");
+        QCOMPARE(StoredNames(Files.SchedulesFile()), QStringList());
+        QCOMPARE(GetPrivateProfileString("Misc", "Last Schedule", "0", 15, Files.SettingsFile()), "0");
 
         bool saved = true;
         try {
@@ -430,12 +432,12 @@ private slots:
         QTemporaryDir elsewhere;
         const QString names = elsewhere.path() + "/names";
         WriteBytes(names, "Ben\r\n", 0640);
-        QVERIFY(QFile::link(names, UserFile::Path()));
+        QVERIFY(QFile::link(names, Files.UserNamesFile()));
         std::vector<std::string> read;
-        QVERIFY(UserFile::LoadNames(read));
+        QVERIFY(UserFile::LoadNames(Files.UserNamesFile(), read));
         QCOMPARE(read, std::vector<std::string>{"Ben"});
-        QCOMPARE(UserFile::SaveNames({"Anna"}), 0);
-        QVERIFY(S_ISLNK(LinkStat(UserFile::Path()).st_mode));
+        QCOMPARE(UserFile::SaveNames(Files.UserNamesFile(), {"Anna"}), 0);
+        QVERIFY(S_ISLNK(LinkStat(Files.UserNamesFile()).st_mode));
         QFile f(names);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), "Anna\r\n");
@@ -459,13 +461,12 @@ private slots:
         // In memory where there is room, as every save syncs to disk.
         const QString base = QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath();
         QTemporaryDir rootOnly(base + "/rotapass-XXXXXX"), shared(base + "/rotapass-XXXXXX");
-        AppDir = shared.path();
+        Files = Setup::InFolder(shared.path());
         QCOMPARE(::chmod(QFile::encodeName(rootOnly.path()).constData(), 0700), 0);
         const QString target = rootOnly.path() + "/target";
-        qputenv("XDG_CONFIG_HOME", AppDir.toLocal8Bit());
-        QCOMPARE(::chown(QFile::encodeName(AppDir).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::chown(QFile::encodeName(Files.DataFolder).constData(), kNobody, kNobody), 0);
         const QByteArray path = QFile::encodeName(SavedPath(kind));
-        const QByteArray mine = QFile::encodeName(AppDir + "/mine");
+        const QByteArray mine = QFile::encodeName(Files.DataFolder + "/mine");
 
         // 0: wait, 1: swap, 2: end; the other account answers each order in ack.
         auto* flags = static_cast<std::atomic<int>*>(
@@ -499,7 +500,7 @@ private slots:
             ::unlink(path.constData());
             ::unlink(mine.constData());
             QCOMPARE(::symlink(QFile::encodeName(target).constData(), path.constData()), 0);
-            WriteBytes(AppDir + "/mine", SecretFor(kind), 0644);
+            WriteBytes(Files.DataFolder + "/mine", SecretFor(kind), 0644);
             QCOMPARE(::chown(mine.constData(), kNobody, kNobody), 0);
             tell(1);
             try {
@@ -517,28 +518,28 @@ private slots:
     void leftoversOfSavesAreRemoved()
     {
         QTemporaryDir config;
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        const QStringList leftovers{AppDir + "/ROTAUSER.DAT.dggdPa", AppDir + "/ROTASCHD.DAT.Ab12Cd",
+        Files.ConfigFolder = config.path();
+        const QStringList leftovers{Files.DataFolder + "/ROTAUSER.DAT.dggdPa", Files.DataFolder + "/ROTASCHD.DAT.Ab12Cd",
                                     config.path() + "/ROTAPASS.INI.xYzAbC"};
-        const QStringList kept{AppDir + "/ROTAUSER.DAT",        AppDir + "/ROTAUSER.DAT.dggdP",
-                               AppDir + "/ROTAUSER.DAT.dggdPa7", AppDir + "/ROTAUSER.DAT.bak-12",
-                               AppDir + "/ROTASCHD.DAT.a.b.cd", AppDir + "/NOTOURS.DAT.abcdef",
+        const QStringList kept{Files.DataFolder + "/ROTAUSER.DAT",        Files.DataFolder + "/ROTAUSER.DAT.dggdP",
+                               Files.DataFolder + "/ROTAUSER.DAT.dggdPa7", Files.DataFolder + "/ROTAUSER.DAT.bak-12",
+                               Files.DataFolder + "/ROTASCHD.DAT.a.b.cd", Files.DataFolder + "/NOTOURS.DAT.abcdef",
                                config.path() + "/ROTAPASS.INI"};
         for (const QString& path : leftovers + kept) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT.qwerty"));
-        const QString others = AppDir + "/ROTASCHD.DAT.NoBody";
+        QVERIFY(QDir(Files.DataFolder).mkdir("ROTASCHD.DAT.qwerty"));
+        const QString others = Files.DataFolder + "/ROTASCHD.DAT.NoBody";
         if (geteuid() == 0) {
             QFile f(others);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
         }
-        RemoveSaveLeftovers();
+        RemoveSaveLeftovers(Files);
         for (const QString& path : leftovers) QVERIFY2(!QFile::exists(path), qPrintable(path));
         for (const QString& path : kept) QVERIFY2(QFile::exists(path), qPrintable(path));
-        QVERIFY(QFileInfo(AppDir + "/ROTASCHD.DAT.qwerty").isDir());
+        QVERIFY(QFileInfo(Files.DataFolder + "/ROTASCHD.DAT.qwerty").isDir());
         if (geteuid() == 0) QVERIFY(QFile::exists(others)); // another account's save may still be under way
     }
 
@@ -546,24 +547,24 @@ private slots:
     void leftoversBesideALinksFileAreRemoved()
     {
         QTemporaryDir elsewhere;
-        QVERIFY(QFile::link(elsewhere.path() + "/names", UserFile::Path()));
+        QVERIFY(QFile::link(elsewhere.path() + "/names", Files.UserNamesFile()));
         for (const QString& name : {elsewhere.path() + "/names", elsewhere.path() + "/names.dggdPa"}) {
             QFile f(name);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        RemoveSaveLeftovers();
+        RemoveSaveLeftovers(Files);
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"names"});
     }
 
     void createFailsWithMessage()
     {
-        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT"));
-        SchedFile::SaveList(nullptr, Sched("A"), -1);
-        SchedFile::SaveList(nullptr, Sched("A"), 0);
+        QVERIFY(QDir(Files.DataFolder).mkdir("ROTASCHD.DAT"));
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("A"), -1);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), Sched("A"), 0);
         QCOMPARE(MsgBoxTesting::Log(),
                  (QStringList{"File Error|Unable to add schedule.", "File Error|Unable to update schedule."}));
-        QVERIFY(StoredNames().isEmpty());
-        SchedFile::DeleteARec(0);
+        QVERIFY(StoredNames(Files.SchedulesFile()).isEmpty());
+        SchedFile::DeleteARec(Files.SchedulesFile(), 0);
     }
 
     // However a deletion is interrupted, the file holds the old records or the new ones.
@@ -579,7 +580,7 @@ private slots:
             WriteFile(before);
             const pid_t child = fork();
             if (child == 0) {
-                SchedFile::DeleteARec(0);
+                SchedFile::DeleteARec(Files.SchedulesFile(), 0);
                 _exit(0);
             }
             usleep(useconds_t(delayUs));

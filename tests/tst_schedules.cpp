@@ -20,12 +20,15 @@
 #include <functional>
 
 namespace {
+// The files of the test running now.
+Setup Files;
+
 constexpr int kRec = 2905;
 
 TSchedRec Stored(int recNo)
 {
     TSchedRec r{};
-    SchedFile::LoadARec(recNo, r);
+    SchedFile::LoadARec(Files.SchedulesFile(), recNo, r);
     return r;
 }
 
@@ -46,7 +49,7 @@ void AddSchedule(const std::string& name, const std::vector<std::pair<std::strin
         r.Entries[r.EntryCount].UserName.Assign(user);
         r.Entries[r.EntryCount++].TurnMinutes = uint16_t(minutes);
     }
-    SchedFile::SaveList(nullptr, r, -1);
+    SchedFile::SaveList(nullptr, Files.SchedulesFile(), r, -1);
 }
 
 // Picks a name and minutes in the picker that opens next.
@@ -67,20 +70,20 @@ class TestSchedules : public QObject {
 
     static void WriteUsers(const QByteArray& bytes)
     {
-        QFile f(UserFile::Path());
+        QFile f(Files.UserNamesFile());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
     static QByteArray FileBytes()
     {
-        QFile f(SchedFile::Path());
+        QFile f(Files.SchedulesFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
 
     // A fresh editor for a new schedule, run with act inside its loop.
     void RunNewEditor(const std::function<void(TAddANewSched&)>& act)
     {
-        TAddANewSched editor(nullptr);
+        TAddANewSched editor(nullptr, Files);
         editor.EditRecNo = -1;
         editor.TheSched.RepeatCount = 1;
         RunModal(editor, [&] { act(editor); });
@@ -99,7 +102,7 @@ private slots:
     void init()
     {
         data = std::make_unique<QTemporaryDir>();
-        AppDir = data->path();
+        Files = Setup::InFolder(data->path());
         WriteUsers("Anna\r\nBen\r\nCarl\r\n");
         MsgBoxTesting::Stop();
     }
@@ -126,7 +129,7 @@ private slots:
 
     void warnsWithoutUsers()
     {
-        QFile::remove(UserFile::Path());
+        QFile::remove(Files.UserNamesFile());
         MsgBoxTesting::AnswerWith(IDOK);
         RunNewEditor([](TAddANewSched& editor) { QVERIFY(editor.ui.AddButton->isEnabled()); });
         QCOMPARE(MsgBoxTesting::Log(),
@@ -167,9 +170,9 @@ private slots:
         });
         QCOMPARE(MsgBoxTesting::Log(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (stored == 0) {
-            QVERIFY(!QFile::exists(SchedFile::Path()));
+            QVERIFY(!QFile::exists(Files.SchedulesFile()));
         } else {
-            QCOMPARE(StoredNames(), QStringList{"Week"});
+            QCOMPARE(StoredNames(Files.SchedulesFile()), QStringList{"Week"});
             QCOMPARE(int(Stored(0).RepeatCount), stored);
         }
     }
@@ -243,9 +246,9 @@ private slots:
     void deletingLastAndOnlyTurns()
     {
         AddSchedule("S", {{"Anna", 1}, {"Ben", 2}});
-        TAddANewSched editor(nullptr);
+        TAddANewSched editor(nullptr, Files);
         editor.EditRecNo = 0;
-        SchedFile::LoadARec(0, editor.TheSched);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, editor.TheSched);
         QTimer::singleShot(0, &editor, [&] {
             editor.ui.TheList->setCurrentRow(1);
             editor.DeleteButtonClick();
@@ -263,9 +266,9 @@ private slots:
     void editOfMissingUserStartsOnFirstName()
     {
         AddSchedule("S", {{"Zoe", 10}, {std::string(30, 'L'), 10}});
-        TAddANewSched editor(nullptr);
+        TAddANewSched editor(nullptr, Files);
         editor.EditRecNo = 0;
-        SchedFile::LoadARec(0, editor.TheSched);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, editor.TheSched);
         QTimer::singleShot(0, &editor, [&] {
             for (int row : {0, 1}) {
                 editor.ui.TheList->setCurrentRow(row);
@@ -306,10 +309,10 @@ private slots:
         r.EntryCount = 300;
         r.SchedName.Length = 200;
         for (auto& e : r.Entries) e.UserName.Assign(std::string(25, 'u')), e.UserName.Length = 90, e.TurnMinutes = 1;
-        SchedFile::SaveList(nullptr, r, -1);
-        TAddANewSched editor(nullptr);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), r, -1);
+        TAddANewSched editor(nullptr, Files);
         editor.EditRecNo = 0;
-        SchedFile::LoadARec(0, editor.TheSched);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, editor.TheSched);
         QTimer::singleShot(0, &editor, [&] {
             QCOMPARE(editor.ui.TheList->count(), 100);
             QCOMPARE(editor.ui.AddInfo->text().size(), 100);
@@ -335,19 +338,19 @@ private slots:
         TSchedRec r{};
         r.SchedName.Assign("Long");
         r.RepeatCount = uint16_t(count);
-        SchedFile::SaveList(nullptr, r, -1);
-        TAddANewSched editor(nullptr);
+        SchedFile::SaveList(nullptr, Files.SchedulesFile(), r, -1);
+        TAddANewSched editor(nullptr, Files);
         editor.EditRecNo = 0;
-        SchedFile::LoadARec(0, editor.TheSched);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, editor.TheSched);
         RunModal(editor, [&] {
             QTEST(editor.ui.RepeatSched->text(), "text");
             editor.ui.OkButton->click();
         });
         QCOMPARE(int(Stored(0).RepeatCount), count);
 
-        TAddANewSched typing(nullptr);
+        TAddANewSched typing(nullptr, Files);
         typing.EditRecNo = 0;
-        SchedFile::LoadARec(0, typing.TheSched);
+        SchedFile::LoadARec(Files.SchedulesFile(), 0, typing.TheSched);
         RunModal(typing, [&] {
             typing.ui.RepeatSched->setFocus();
             typing.ui.RepeatSched->end(false);
@@ -362,7 +365,7 @@ private slots:
 
     void failedSaveKeepsEditorOpen()
     {
-        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT"));
+        QVERIFY(QDir(Files.DataFolder).mkdir("ROTASCHD.DAT"));
         MsgBoxTesting::AnswerWith(IDOK);
         bool open = false;
         RunNewEditor([&](TAddANewSched& editor) {
@@ -376,7 +379,7 @@ private slots:
 
     void rowDrawing()
     {
-        TAddANewSched editor(nullptr);
+        TAddANewSched editor(nullptr, Files);
         editor.TheSched.EntryCount = 1;
         editor.TheSched.Entries[0].UserName.Assign("Anna");
         editor.TheSched.Entries[0].TurnMinutes = 1000;
@@ -401,7 +404,7 @@ private slots:
 
     void listAddEditDelete()
     {
-        TAddSchedule list(nullptr);
+        TAddSchedule list(nullptr, Files);
         MsgBoxTesting::AnswerWith(IDYES);
         QTimer::singleShot(0, &list, [&] {
             const auto finish = qScopeGuard([&] { list.close(); });
@@ -433,7 +436,7 @@ private slots:
             // Same names: the one at the selected position goes.
             TSchedRec marked = Stored(2);
             marked.RepeatCount = 7;
-            SchedFile::SaveList(nullptr, marked, 2);
+            SchedFile::SaveList(nullptr, Files.SchedulesFile(), marked, 2);
             list.ui.TheList->setCurrentRow(1);
             list.DeleteButtonClick();
             QCOMPARE(MsgBoxTesting::Log().last(), "Delete|Are you sure you want to delete Two?");
@@ -443,7 +446,7 @@ private slots:
 
             MsgBoxTesting::AnswerWith(IDNO);
             list.DeleteButtonClick();
-            QCOMPARE(StoredNames(), (QStringList{"First", "Two"}));
+            QCOMPARE(StoredNames(Files.SchedulesFile()), (QStringList{"First", "Two"}));
             MsgBoxTesting::AnswerWith(IDYES);
             list.DeleteButtonClick(); // the last row: the new last one is selected
             QCOMPARE(SelectedRow(list.ui.TheList), 0);
@@ -459,11 +462,11 @@ private slots:
     {
         AddSchedule("A");
         AddSchedule("B");
-        TAddSchedule list(nullptr);
+        TAddSchedule list(nullptr, Files);
         list.LoadList();
         list.ui.TheList->setCurrentRow(0);
-        QFile::remove(SchedFile::Path());
-        QVERIFY(QDir(AppDir).mkdir("ROTASCHD.DAT")); // cannot be opened as a file
+        QFile::remove(Files.SchedulesFile());
+        QVERIFY(QDir(Files.DataFolder).mkdir("ROTASCHD.DAT")); // cannot be opened as a file
         MsgBoxTesting::AnswerWith(IDYES);
         list.DeleteButtonClick();
         QCOMPARE(list.ui.TheList->count(), 0); // the list shows what the file holds
@@ -473,7 +476,7 @@ private slots:
     void failedDeletionKeepsRowsOnTheirRecords()
     {
         for (const char* name : {"A", "B", "C"}) AddSchedule(name);
-        TAddSchedule list(nullptr);
+        TAddSchedule list(nullptr, Files);
         list.LoadList();
         list.ui.TheList->setCurrentRow(0);
         MsgBoxTesting::AnswerWith(IDYES);
@@ -482,14 +485,14 @@ private slots:
             list.ui.DeleteButton->click();
         }
         QVERIFY(MsgBoxTesting::Log().last().endsWith("|Disk full."));
-        QCOMPARE(StoredNames(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(StoredNames(Files.SchedulesFile()), (QStringList{"A", "B", "C"}));
         QCOMPARE(Texts(list.ui.TheList), (QStringList{"A", "B", "C"}));
         QCOMPARE(SelectedRow(list.ui.TheList), 0);
 
         list.ui.TheList->setCurrentRow(2);
         list.ui.DeleteButton->click();
         QCOMPARE(MsgBoxTesting::Log().last(), "Delete|Are you sure you want to delete C?");
-        QCOMPARE(StoredNames(), (QStringList{"A", "B"}));
+        QCOMPARE(StoredNames(Files.SchedulesFile()), (QStringList{"A", "B"}));
         QCOMPARE(Texts(list.ui.TheList), (QStringList{"A", "B"}));
         QCOMPARE(SelectedRow(list.ui.TheList), 1);
     }
@@ -497,7 +500,7 @@ private slots:
     void longNameInQuestion()
     {
         AddSchedule(std::string(100, 'n'));
-        TAddSchedule list(nullptr);
+        TAddSchedule list(nullptr, Files);
         list.LoadList();
         list.ui.TheList->setCurrentRow(0);
         MsgBoxTesting::AnswerWith(IDNO);
@@ -521,7 +524,7 @@ private slots:
         QFETCH(int, deleteRow);
         for (const char* name : {"S0", "S1", "S2", "S3", "S4"}) AddSchedule(name);
         TMainWin win;
-        AppDir = data->path();
+        win.Config.DataFolder = data->path();
         win.FirstActivate = false;
         win.LoadList();
         win.ui.MyList->setCurrentRow(before);

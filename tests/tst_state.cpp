@@ -2,8 +2,8 @@
 // running cycle, the lock on it, and the owner password's lock-out.
 #include "TestSupport.h"
 #include "app/OwnerLock.h"
-#include "platform/StateDir.h"
 #include "store/CycleState.h"
+#include "store/Setup.h"
 #include "store/StateFolderLock.h"
 
 #include <QDateTime>
@@ -50,10 +50,22 @@ int NextDescriptor()
 class TestState : public QObject {
     Q_OBJECT
     QTemporaryDir state;
+    // The state folder is made anew for each test; the settings file stays beside it.
+    const Setup Files = [this] {
+        Setup files = Setup::InFolder(state.path() + "/rotapass");
+        files.ConfigFolder = state.path();
+        return files;
+    }();
+    CycleStateFile StateFile{Files.CycleStateFile()};
+
+    void Use(OwnerLock& lock) const { lock.UseFiles(Files.SettingsFile(), Files.LockOutFile()); }
 
 private slots:
-    void initTestCase() { qputenv("XDG_STATE_HOME", state.path().toLocal8Bit()); }
-    void init() { QDir(StateDir()).removeRecursively(); }
+    void init()
+    {
+        QDir(Files.StateFolder).removeRecursively();
+        StateFile = CycleStateFile(Files.CycleStateFile());
+    }
 
     // Only a file that was read and holds no state goes; one that could not be opened stays.
     void loadRemovesOnlyWhatIsNoState_data()
@@ -71,8 +83,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const QByteArray valid = Text(Running());
-        WriteFile(CycleStatePath(), kind == "damaged" ? valid.left(40) : kind == "too large" ? valid + QByteArray(20000, 'x') : valid);
-        const QByteArray path = QFile::encodeName(CycleStatePath());
+        WriteFile(StateFile.Path(), kind == "damaged" ? valid.left(40) : kind == "too large" ? valid + QByteArray(20000, 'x') : valid);
+        const QByteArray path = QFile::encodeName(StateFile.Path());
         if (kind == "foreign" && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))
             QSKIP("needs root to give a file to another account");
         std::optional<CycleState> loaded;
@@ -82,14 +94,14 @@ private slots:
             rlimit low = old;
             low.rlim_cur = rlim_t(NextDescriptor());
             QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
-            loaded = LoadCycleState();
+            loaded = StateFile.Load();
             ::setrlimit(RLIMIT_NOFILE, &old);
         } else {
-            loaded = LoadCycleState();
+            loaded = StateFile.Load();
         }
         QTEST(bool(loaded), "loaded");
-        QTEST(QFile::exists(CycleStatePath()), "stays");
-        if (kind == "no descriptor") QVERIFY(LoadCycleState());
+        QTEST(QFile::exists(StateFile.Path()), "stays");
+        if (kind == "no descriptor") QVERIFY(StateFile.Load());
     }
 
     // A start the program cannot have written, past the year 9999 or after now, is not known; the cycle stays.
@@ -108,8 +120,8 @@ private slots:
     {
         QFETCH(QByteArray, started);
         QFETCH(bool, known);
-        WriteFile(CycleStatePath(), Text(Running()) + "started=" + started + "\n");
-        const std::optional<CycleState> loaded = LoadCycleState();
+        WriteFile(StateFile.Path(), Text(Running()) + "started=" + started + "\n");
+        const std::optional<CycleState> loaded = StateFile.Load();
         QVERIFY(loaded);
         QCOMPARE(loaded->StartedAt, known ? started.toLongLong() : 0);
         QCOMPARE(loaded->MsLeft, qint64(300000));
@@ -118,20 +130,20 @@ private slots:
     // Saves that cannot be made are said once on stderr, naming the file, not at every save.
     void failedSavesSaidOnce()
     {
-        QVERIFY(QDir().mkpath(CycleStatePath())); // a folder where the file belongs
+        QVERIFY(QDir().mkpath(StateFile.Path())); // a folder where the file belongs
         CapturedStderr err;
-        for (int i = 0; i < 3; ++i) QVERIFY(!SaveCycleState(Running()));
+        for (int i = 0; i < 3; ++i) QVERIFY(!StateFile.Save(Running()));
         const QByteArray said = err.Text();
         QCOMPARE(said.count('\n'), 1);
-        QVERIFY2(said.contains(QFile::encodeName(CycleStatePath())), said.constData());
-        QVERIFY(QDir(CycleStatePath()).removeRecursively());
-        QVERIFY(SaveCycleState(Running()));
+        QVERIFY2(said.contains(QFile::encodeName(StateFile.Path())), said.constData());
+        QVERIFY(QDir(StateFile.Path()).removeRecursively());
+        QVERIFY(StateFile.Save(Running()));
     }
 
     // One copy at a time holds the state folder: another open description, or another process.
     void stateFolderLock()
     {
-        StateFolderLock first, second;
+        StateFolderLock first(Files.CycleLockFile()), second(Files.CycleLockFile());
         QVERIFY(first.TryTake() && first.Held());
         QVERIFY(first.TryTake());
         QVERIFY(!second.TryTake() && !second.Held());
@@ -144,7 +156,7 @@ private slots:
         QCOMPARE(::pipe(ready), 0);
         const pid_t child = fork();
         if (child == 0) {
-            StateFolderLock held;
+            StateFolderLock held(Files.CycleLockFile());
             const char took = held.TryTake() ? 'y' : 'n';
             if (::write(ready[1], &took, 1) != 1) _exit(1);
             ::pause();
@@ -167,6 +179,8 @@ private slots:
         QByteArray password = "right";
         const std::string hash = OwnerLock::HashOf(password);
         OwnerLock a, b;
+        Use(a);
+        Use(b);
         QVERIFY(a.ChangeHash(hash));
         b.Load();
         QVERIFY(a.IsSet() && b.IsSet());
@@ -180,6 +194,7 @@ private slots:
         QVERIFY(!b.StartCheck());
         QVERIFY(b.SecondsLocked() > 25 && b.SecondsLocked() <= 30);
         OwnerLock c;
+        Use(c);
         c.Load();
         QVERIFY(c.LockedOut());
     }
@@ -204,6 +219,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, seconds);
         OwnerLock lock;
+        Use(lock);
         WriteFile(lock.LockOutFile(), text);
         lock.Load();
         QVERIFY(qAbs(lock.SecondsLocked() - seconds) <= 1);

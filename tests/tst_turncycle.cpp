@@ -1,11 +1,14 @@
 // The turn cycle and its state file, without a window: the views are
 // recording stand-ins.
 #include "Schedules.h"
+#include "app/CycleFiles.h"
 #include "app/TurnCycle.h"
-#include "platform/StateDir.h"
+#include "store/UserFile.h"
 #include "store/CycleState.h"
+#include "store/Setup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,10 +35,18 @@ CycleState State(const TSchedRec& schedule, int entry, int round, int ticks, int
     return s;
 }
 
+// The state file of the test running now, in a folder made anew for each.
+CycleStateFile StateFile{QString()};
+
+QString StateFolder()
+{
+    return QFileInfo(StateFile.Path()).path();
+}
+
 // The state file, without the line that holds when the turn began.
 QByteArray FileText()
 {
-    QFile f(CycleStatePath());
+    QFile f(StateFile.Path());
     QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     const qsizetype started = text.indexOf("\nstarted=");
     if (started >= 0) text.remove(started, text.indexOf('\n', started + 1) - started);
@@ -44,8 +55,8 @@ QByteArray FileText()
 
 void WriteFile(const QByteArray& text)
 {
-    QDir().mkpath(StateDir());
-    QFile f(CycleStatePath());
+    QDir().mkpath(StateFolder());
+    QFile f(StateFile.Path());
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
@@ -109,7 +120,7 @@ class TestTurnCycle : public QObject {
     std::optional<CycleState> Crash()
     {
         cycle.reset();
-        return LoadCycleState();
+        return StateFile.Load();
     }
 
 private slots:
@@ -119,7 +130,8 @@ private slots:
     }
     void init()
     {
-        QDir(StateDir()).removeRecursively();
+        StateFile = CycleStateFile(state.path() + "/rotapass/cycle.state");
+        QDir(StateFolder()).removeRecursively();
         views.clear();
         failing.clear();
         inNotice = nullptr;
@@ -135,9 +147,9 @@ private slots:
         TurnCycle::Store& keep = cycle->Keep;
         keep.Save = [this](const CycleState& s) {
             if (failing == "disk") return false;
-            return SaveCycleState(s);
+            return StateFile.Save(s);
         };
-        keep.Clear = [] { ClearCycleState(); };
+        keep.Clear = [] { StateFile.Clear(); };
         keep.Record = [this](const TurnRecord& r) {
             records.push_back(r);
             return true;
@@ -190,7 +202,7 @@ private slots:
         QCOMPARE(views, (QStringList{"notice Time is up for Ben.|Rotapass has completed its cycle.", "away", "close"}));
         QVERIFY(!cycle->Running());
         QVERIFY(!cycle->Timer().isActive());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
     }
 
     // The timer is stopped while a turn-over notice is up, so no tick is counted meanwhile.
@@ -259,17 +271,17 @@ private slots:
     {
         cycle->Activate(Schedule({{"Anna", 1}, {"Ben", 1}}, 1));
         cycle->MyTimerTimer();
-        QVERIFY(QFile::exists(CycleStatePath()));
+        QVERIFY(QFile::exists(StateFile.Path()));
         const TurnToken turn = cycle->Token();
         cycle->Stop(turn);
         QVERIFY(!cycle->Timer().isActive());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
         views.clear();
         for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
         cycle->NextTurn(turn);
         cycle->AddMinutes(turn, 5);
         QCOMPARE(views, QStringList());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
     }
 
     // Closed while a notice is up: nothing of the cycle comes into force after it.
@@ -289,7 +301,7 @@ private slots:
         else Next();
         QVERIFY(!views.contains("away"));
         QVERIFY(!cycle->Timer().isActive());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
     }
 
     // Kept on every change: activation, tick, extension, turn over; gone at the end.
@@ -311,10 +323,10 @@ private slots:
         QVERIFY(FileText().endsWith("entry=2\nround=1\nticks=0\nextra=0\nmsleft=60000\n"));
         // Killed during the last notice: nothing is left to resume.
         bool keptDuringLastNotice = true;
-        inNotice = [&] { keptDuringLastNotice = QFile::exists(CycleStatePath()); };
+        inNotice = [&] { keptDuringLastNotice = QFile::exists(StateFile.Path()); };
         Next();
         QVERIFY(!keptDuringLastNotice);
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
     }
 
     // Saved and read back, a cycle goes on where it stood, whatever became of the schedule file.
@@ -327,7 +339,7 @@ private slots:
         AddFive();
         const CycleState before = cycle->Snapshot();
         cycle.reset(); // as a crash would end it: the file stays
-        const std::optional<CycleState> saved = LoadCycleState();
+        const std::optional<CycleState> saved = StateFile.Load();
         QVERIFY(saved);
         QVERIFY(Same(*saved, before));
         QCOMPARE(saved->MsLeft, qint64(10 * 60000 - 100000));
@@ -416,7 +428,7 @@ private slots:
         if (action == "resumed") {
             ticks(4);
             cycle.reset(); // as a crash ends it
-            const std::optional<CycleState> saved = LoadCycleState();
+            const std::optional<CycleState> saved = StateFile.Load();
             QVERIFY(saved);
             init(); // the wall clock starts at 17:00 again; an hour goes by before the resume
             now += std::chrono::hours(1);
@@ -505,8 +517,8 @@ private slots:
         const std::optional<CycleState> read = ParseCycleState(text);
         QVERIFY(read);
         QVERIFY(Same(*read, s));
-        QVERIFY(SaveCycleState(s));
-        const std::optional<CycleState> loaded = LoadCycleState();
+        QVERIFY(StateFile.Save(s));
+        const std::optional<CycleState> loaded = StateFile.Load();
         QVERIFY(loaded && Same(*loaded, s));
     }
 
@@ -560,8 +572,8 @@ private slots:
         QVERIFY(ParseCycleState(kValid.toStdString()));
         QVERIFY(!ParseCycleState(text.toStdString()));
         WriteFile(text);
-        QVERIFY(!LoadCycleState());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!StateFile.Load());
+        QVERIFY(!QFile::exists(StateFile.Path()));
     }
 
     // Only a plain file of this account is read; a link is removed, never followed.
@@ -575,18 +587,18 @@ private slots:
     void onlyPlainFilesRead()
     {
         QFETCH(QString, kind);
-        QDir().mkpath(StateDir());
+        QDir().mkpath(StateFolder());
         const QString elsewhere = state.path() + "/elsewhere";
         QFile f(elsewhere);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(kValid);
         f.close();
-        const QByteArray path = QFile::encodeName(CycleStatePath());
-        if (kind == "link") QVERIFY(QFile::link(elsewhere, CycleStatePath()));
-        if (kind == "folder") QVERIFY(QDir().mkdir(CycleStatePath()));
+        const QByteArray path = QFile::encodeName(StateFile.Path());
+        if (kind == "link") QVERIFY(QFile::link(elsewhere, StateFile.Path()));
+        if (kind == "folder") QVERIFY(QDir().mkdir(StateFile.Path()));
         if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        QVERIFY(!LoadCycleState());
-        if (kind != "folder") QVERIFY(!QFileInfo(CycleStatePath()).exists() && !QFileInfo(CycleStatePath()).isSymLink());
+        QVERIFY(!StateFile.Load());
+        if (kind != "folder") QVERIFY(!QFileInfo(StateFile.Path()).exists() && !QFileInfo(StateFile.Path()).isSymLink());
         QCOMPARE(FileText().isEmpty(), true);
         QVERIFY(QFile::exists(elsewhere));
     }
@@ -595,25 +607,25 @@ private slots:
     void saveFollowsNoLink()
     {
         const TSchedRec r = Schedule({{"Anna", 10}}, 1);
-        QDir().mkpath(StateDir());
+        QDir().mkpath(StateFolder());
         const QString elsewhere = state.path() + "/elsewhere";
         QFile f(elsewhere);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("theirs");
         f.close();
-        QVERIFY(QFile::link(elsewhere, CycleStatePath()));
-        QVERIFY(SaveCycleState(State(r, 1, 1, 0, 0, 600000)));
-        QVERIFY(!QFileInfo(CycleStatePath()).isSymLink());
-        QVERIFY(LoadCycleState());
+        QVERIFY(QFile::link(elsewhere, StateFile.Path()));
+        QVERIFY(StateFile.Save(State(r, 1, 1, 0, 0, 600000)));
+        QVERIFY(!QFileInfo(StateFile.Path()).isSymLink());
+        QVERIFY(StateFile.Load());
         QFile target(elsewhere);
         QVERIFY(target.open(QIODevice::ReadOnly));
         QCOMPARE(target.readAll(), "theirs");
 
-        const QByteArray dir = QFile::encodeName(StateDir());
+        const QByteArray dir = QFile::encodeName(StateFolder());
         if (::chown(dir.constData(), 65534, 65534) != 0) QSKIP("needs root to hand the folder to another account");
         const auto giveBack = qScopeGuard([&] { QVERIFY(::chown(dir.constData(), ::geteuid(), ::getegid()) == 0); });
-        QVERIFY(!SaveCycleState(State(r, 1, 1, 0, 0, 300000)));
-        QCOMPARE(LoadCycleState()->MsLeft, qint64(600000));
+        QVERIFY(!StateFile.Save(State(r, 1, 1, 0, 0, 300000)));
+        QCOMPARE(StateFile.Load()->MsLeft, qint64(600000));
     }
 
     // The writer refuses a state no cycle can be in, instead of writing what cannot be read.
@@ -625,8 +637,8 @@ private slots:
         QVERIFY(FormatCycleState(State(r, 1, 2, 0, 0, 0)).empty());
         QVERIFY(FormatCycleState(State(r, 1, 1, 20, 0, 0)).empty());
         QVERIFY(FormatCycleState(State(r, 1, 1, 0, 0, 600001)).empty());
-        QVERIFY(!SaveCycleState(State(r, 1, 1, 0, 0, 600001)));
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!StateFile.Save(State(r, 1, 1, 0, 0, 600001)));
+        QVERIFY(!QFile::exists(StateFile.Path()));
         QVERIFY(!cycle->Restore(State(r, 1, 1, 0, -5, 0)));
         QVERIFY(!cycle->Running());
     }
@@ -635,9 +647,8 @@ private slots:
     void stateFileIsPrivate()
     {
         cycle->Activate(Schedule({{"Anna", 10}}, 1));
-        QCOMPARE(QFileInfo(StateDir()).permissions() & 0x0077, QFile::Permissions());
-        QCOMPARE(QFileInfo(CycleStatePath()).permissions() & 0x0077, QFile::Permissions());
-        QCOMPARE(StateDir(), QDir::cleanPath(state.path()) + "/rotapass");
+        QCOMPARE(QFileInfo(StateFolder()).permissions() & 0x0077, QFile::Permissions());
+        QCOMPARE(QFileInfo(StateFile.Path()).permissions() & 0x0077, QFile::Permissions());
     }
 
     void stateDirFollowsTheRules_data()
@@ -653,7 +664,7 @@ private slots:
         QFETCH(QByteArray, xdg);
         const auto restore = qScopeGuard([this] { qputenv("XDG_STATE_HOME", state.path().toLocal8Bit()); });
         qputenv("XDG_STATE_HOME", xdg);
-        QTEST(StateDir(), "dir");
+        QTEST(Setup::ForProgram("/usr/bin/rotapass").StateFolder, "dir");
     }
 
     // A turn of the longest stored length, extended, keeps a positive time left and resumes.
@@ -662,7 +673,7 @@ private slots:
         cycle->Activate(Schedule({{"Anna", 65535}, {"Ben", 1}}, 1));
         for (int i = 0; i < 3; ++i) AddFive();
         cycle->MyTimerTimer();
-        const std::optional<CycleState> saved = LoadCycleState();
+        const std::optional<CycleState> saved = StateFile.Load();
         QVERIFY(saved);
         QCOMPARE(saved->MsLeft, qint64(65550) * 60000);
         init();
@@ -677,7 +688,7 @@ private slots:
         for (int i = 0; i < 4; ++i) AddFive();
         QCOMPARE(cycle->Extension(), kMaxExtraMinutes);
         QVERIFY(CycleStateValid(cycle->Snapshot()));
-        QVERIFY(LoadCycleState());
+        QVERIFY(StateFile.Load());
     }
 
     // In a schedule repeated without end, the round count stops at its top instead of overflowing.
@@ -688,7 +699,7 @@ private slots:
         QCOMPARE(LastNotice(), "notice Time is up for Ben.|It is now the turn for Anna.");
         QCOMPARE(cycle->Round(), INT_MAX);
         QCOMPARE(cycle->Entry(), 1);
-        const std::optional<CycleState> saved = LoadCycleState();
+        const std::optional<CycleState> saved = StateFile.Load();
         QVERIFY(saved && saved->Round == INT_MAX);
     }
 
@@ -697,7 +708,7 @@ private slots:
     {
         QVERIFY(!cycle->Activate(Schedule({}, 1)));
         QVERIFY(!cycle->Running());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
         cycle->Activate(Schedule({{"Anna", 1}}, 1));
         QVERIFY(!cycle->Activate(Schedule({}, 1)));
         QCOMPARE(cycle->UserName(1), "Anna");
@@ -812,7 +823,7 @@ private slots:
         now += std::chrono::seconds(20);
         Pause();
         cycle.reset();
-        const std::optional<CycleState> saved = LoadCycleState();
+        const std::optional<CycleState> saved = StateFile.Load();
         QVERIFY(saved && saved->Paused);
         QCOMPARE(saved->MsLeft, qint64(550000));
         init();
@@ -953,7 +964,7 @@ private slots:
         QStringList got;
         for (const TurnRecord& r : records) got << r.User + " " + r.Ended;
         QCOMPARE(got, recorded);
-        if (!resume) QVERIFY(!QFile::exists(CycleStatePath()));
+        if (!resume) QVERIFY(!QFile::exists(StateFile.Path()));
     }
 
     // Ended from outside (a logout), the running turn is recorded as far as it
@@ -987,10 +998,72 @@ private slots:
 
         init();
         QVERIFY(!TurnCycle::NotResumed(*saved, QDateTime::currentDateTime()));
-        QVERIFY(SaveCycleState(*saved));
-        cycle->Decline(*LoadCycleState());
+        QVERIFY(StateFile.Save(*saved));
+        cycle->Decline(*StateFile.Load());
         QVERIFY(records.empty());
-        QVERIFY(!QFile::exists(CycleStatePath()));
+        QVERIFY(!QFile::exists(StateFile.Path()));
+    }
+
+    // Two copies of the program in one process, each handed its own files, keep to them; no
+    // folder the environment names is touched.
+    void copiesInOneProcessKeepToTheirFiles()
+    {
+        QTemporaryDir xdg, first, second;
+        const QByteArray kept[] = {qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_STATE_HOME")};
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_CONFIG_HOME", kept[0]);
+            qputenv("XDG_DATA_HOME", kept[1]);
+            qputenv("XDG_STATE_HOME", kept[2]);
+        });
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            qputenv(name, QFile::encodeName(xdg.path() + "/" + name));
+
+        Setup a = Setup::InFolder(first.path()), b = Setup::InFolder(second.path());
+        QCOMPARE(UserFile::SaveNames(a.UserNamesFile(), {"Anna", "Carl"}), 0);
+        QCOMPARE(UserFile::SaveNames(b.UserNamesFile(), {"Ben"}), 0);
+        QVERIFY(SchedFile::SaveList(a.SchedulesFile(), Schedule({{"Anna", 1}, {"Carl", 1}}, 1, "Day"), -1));
+        QVERIFY(SchedFile::SaveList(b.SchedulesFile(), Schedule({{"Ben", 1}}, 2, "Night"), -1));
+        a.Values.HideIt = true;
+        a.WriteSettings();
+        b.WriteSettings();
+
+        TurnCycle cycleA, cycleB;
+        CycleFiles filesA(a), filesB(b);
+        filesA.Keep(cycleA);
+        filesB.Keep(cycleB);
+        for (TurnCycle* c : {&cycleA, &cycleB})
+            connect(c, &TurnCycle::NoticeRequested, c, [c](const TurnChange& change) { c->Acknowledge(change.Notice); });
+        TSchedRec day{}, night{};
+        SchedFile::LoadARec(a.SchedulesFile(), 0, day);
+        SchedFile::LoadARec(b.SchedulesFile(), 0, night);
+        QVERIFY(cycleA.Activate(day) && cycleB.Activate(night));
+        for (int tick = 0; tick < 2; ++tick) {
+            cycleA.MyTimerTimer();
+            cycleB.MyTimerTimer();
+        }
+
+        const std::vector<TurnRecord> turnsA = ReadTurnLog(a.TurnLogFile()), turnsB = ReadTurnLog(b.TurnLogFile());
+        QCOMPARE(turnsA.size(), size_t(1));
+        QCOMPARE(turnsB.size(), size_t(1));
+        QCOMPARE(turnsA[0].User + "/" + turnsA[0].Schedule, "Anna/Day");
+        QCOMPARE(turnsB[0].User + "/" + turnsB[0].Schedule, "Ben/Night");
+        const std::optional<CycleState> stateA = filesA.State.Load(), stateB = filesB.State.Load();
+        QVERIFY(stateA && stateB);
+        QCOMPARE(stateA->Entry, 2);
+        QCOMPARE(stateB->Round, 2);
+        Setup readA = Setup::InFolder(first.path()), readB = Setup::InFolder(second.path());
+        readA.ReadSettings();
+        readB.ReadSettings();
+        QVERIFY(readA.Values.HideIt && !readB.Values.HideIt);
+        std::vector<std::string> names;
+        QVERIFY(UserFile::LoadNames(b.UserNamesFile(), names));
+        QCOMPARE(names, std::vector<std::string>{"Ben"});
+
+        cycleA.Close();
+        cycleB.Close();
+        QVERIFY(!QFile::exists(a.CycleStateFile()) && !QFile::exists(b.CycleStateFile()));
+        QDirIterator left(xdg.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 #include "app/TurnHistory.h"
 #include "info/History.h"
-#include "platform/StateDir.h"
 #include "store/TurnLog.h"
 
 #include <QAccessible>
@@ -43,13 +42,16 @@ bool Same(const TurnRecord& a, const TurnRecord& b)
         && a.Planned == b.Planned && a.Used == b.Used && a.Added == b.Added && a.Ended == b.Ended;
 }
 
-QByteArray FileText(const QString& path = TurnLogPath())
+// The record of the test running now, in a folder made anew for each.
+QString LogPath;
+
+QByteArray FileText(const QString& path = LogPath)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void WriteFile(const QByteArray& text, const QString& path = TurnLogPath())
+void WriteFile(const QByteArray& text, const QString& path = LogPath)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
@@ -75,12 +77,12 @@ class TestTurnLog : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+        LogPath = state.path() + "/rotapass/turns.csv";
         std::signal(SIGXFSZ, SIG_IGN);
     }
     void init()
     {
-        QDir(StateDir()).removeRecursively();
+        QDir(QFileInfo(LogPath).path()).removeRecursively();
     }
 
     // Names with anything in them come back as they went in, each line quoted as RFC 4180 has it.
@@ -108,20 +110,20 @@ private slots:
         second.Start = second.Start.toOffsetFromUtc(-9000); // -02:30
         second.Added = 5;
         second.Ended = kEndedNextTurn;
-        QVERIFY(AppendTurnRecord(first));
-        QVERIFY(AppendTurnRecord(second));
+        QVERIFY(AppendTurnRecord(first, LogPath));
+        QVERIFY(AppendTurnRecord(second, LogPath));
         const QByteArray text = FileText();
         QVERIFY(text.startsWith(TurnLogHeader()));
         QCOMPARE(text.count(TurnLogHeader()), 1);
         QVERIFY(text.contains(written));
         QVERIFY(text.endsWith("2026-12-14T14:35:00-02:30,2026-12-14T18:08:00+01:00,Evening,Ben,10,3,5,next turn\r\n"));
         int damaged = -1;
-        const std::vector<TurnRecord> read = ReadTurnLog(TurnLogPath(), &damaged);
+        const std::vector<TurnRecord> read = ReadTurnLog(LogPath, &damaged);
         QCOMPARE(damaged, 0);
         QCOMPARE(read.size(), size_t(2));
         QVERIFY(Same(read[0], first));
         QVERIFY(Same(read[1], second));
-        QCOMPARE(QFile::permissions(TurnLogPath()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(QFile::permissions(LogPath), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
     // The writer writes nothing that would not read back as it was.
@@ -146,8 +148,8 @@ private slots:
         if (change == "name too long") r.Schedule = QString(334, QChar(0x20AC)); // 1002 bytes
         QVERIFY(!FormatTurnRecord(Turn("Anna", 5)).isEmpty());
         QVERIFY(FormatTurnRecord(r).isEmpty());
-        QVERIFY(!AppendTurnRecord(r));
-        QVERIFY(!QFile::exists(TurnLogPath()));
+        QVERIFY(!AppendTurnRecord(r, LogPath));
+        QVERIFY(!QFile::exists(LogPath));
     }
 
     // A damaged line is skipped and counted, and costs no other line.
@@ -201,17 +203,17 @@ private slots:
     void appendsAreWholeLines()
     {
         WriteFile(TurnLogHeader() + kLine + kLine.left(30));
-        QVERIFY(AppendTurnRecord(Turn("Ben", 4)));
+        QVERIFY(AppendTurnRecord(Turn("Ben", 4), LogPath));
         QCOMPARE(FileText(), TurnLogHeader() + kLine + FormatTurnRecord(Turn("Ben", 4)));
 
         const QByteArray before = FileText();
         {
             FileSizeLimit full(quint64(before.size()) + 20); // room for part of the line only
-            QVERIFY(!AppendTurnRecord(Turn("Cleo", 4)));
+            QVERIFY(!AppendTurnRecord(Turn("Cleo", 4), LogPath));
         }
         QCOMPARE(FileText(), before);
-        QVERIFY(AppendTurnRecord(Turn("Cleo", 4)));
-        QCOMPARE(ReadTurnLog().size(), size_t(3));
+        QVERIFY(AppendTurnRecord(Turn("Cleo", 4), LogPath));
+        QCOMPARE(ReadTurnLog(LogPath).size(), size_t(3));
     }
 
     // A program killed at any moment of its appends, the trimming included,
@@ -222,7 +224,7 @@ private slots:
         for (int round = 0; round < 12; ++round) {
             const pid_t child = fork();
             if (child == 0) {
-                for (int i = 0;; ++i) AppendTurnRecord(Turn("Kid" + QString::number(i), 1));
+                for (int i = 0;; ++i) AppendTurnRecord(Turn("Kid" + QString::number(i), 1), LogPath);
             }
             QVERIFY(child > 0);
             ::usleep(useconds_t(2000 + round * 3000));
@@ -236,9 +238,9 @@ private slots:
             QCOMPARE(damaged, 0);
             QCOMPARE(records, size_t(kMaxTurnRecords));
         }
-        QVERIFY(AppendTurnRecord(Turn("Last", 1)));
-        QCOMPARE(ReadTurnLog().size(), size_t(kMaxTurnRecords));
-        QCOMPARE(ReadTurnLog().back().User, "Last");
+        QVERIFY(AppendTurnRecord(Turn("Last", 1), LogPath));
+        QCOMPARE(ReadTurnLog(LogPath).size(), size_t(kMaxTurnRecords));
+        QCOMPARE(ReadTurnLog(LogPath).back().User, "Last");
     }
 
     // The file keeps the last 10,000 turns: the 10,001st pushes out the oldest.
@@ -246,17 +248,17 @@ private slots:
     {
         WriteFile(ManyTurns(kMaxTurnRecords - 1));
         const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
-        QVERIFY(QFile::setPermissions(TurnLogPath(), mode));
-        QVERIFY(AppendTurnRecord(Turn("Anna", 5, kStart, "10000")));
-        QCOMPARE(ReadTurnLog().size(), size_t(kMaxTurnRecords));
-        QCOMPARE(ReadTurnLog().front().Schedule, "1");
-        QVERIFY(AppendTurnRecord(Turn("Anna", 5, kStart, "10001")));
-        const std::vector<TurnRecord> read = ReadTurnLog();
+        QVERIFY(QFile::setPermissions(LogPath, mode));
+        QVERIFY(AppendTurnRecord(Turn("Anna", 5, kStart, "10000"), LogPath));
+        QCOMPARE(ReadTurnLog(LogPath).size(), size_t(kMaxTurnRecords));
+        QCOMPARE(ReadTurnLog(LogPath).front().Schedule, "1");
+        QVERIFY(AppendTurnRecord(Turn("Anna", 5, kStart, "10001"), LogPath));
+        const std::vector<TurnRecord> read = ReadTurnLog(LogPath);
         QCOMPARE(read.size(), size_t(kMaxTurnRecords));
         QCOMPARE(read.front().Schedule, "2");
         QCOMPARE(read.back().Schedule, "10001");
         QVERIFY(FileText().startsWith(TurnLogHeader()));
-        QCOMPARE(QFile::permissions(TurnLogPath()), mode); // the trimmed file keeps the mode it had
+        QCOMPARE(QFile::permissions(LogPath), mode); // the trimmed file keeps the mode it had
     }
 
     // A file that another program saved or that was damaged: an append keeps
@@ -282,9 +284,9 @@ private slots:
     {
         QFETCH(QByteArray, text);
         WriteFile(text);
-        QTEST(int(ReadTurnLog().size()), "before");
-        QVERIFY(AppendTurnRecord(Turn("Zoe", 2)));
-        const std::vector<TurnRecord> read = ReadTurnLog();
+        QTEST(int(ReadTurnLog(LogPath).size()), "before");
+        QVERIFY(AppendTurnRecord(Turn("Zoe", 2), LogPath));
+        const std::vector<TurnRecord> read = ReadTurnLog(LogPath);
         QTEST(int(read.size()), "after");
         QCOMPARE(read.back().User, "Zoe");
     }
@@ -295,12 +297,12 @@ private slots:
     {
         const QByteArray turns = ManyTurns(5);
         WriteFile(turns + QByteArray(33 * 1024 * 1024, 'x'));
-        QVERIFY(ReadTurnLog().empty());
-        QVERIFY(AppendTurnRecord(Turn("Zoe", 2)));
-        const std::vector<TurnRecord> read = ReadTurnLog();
+        QVERIFY(ReadTurnLog(LogPath).empty());
+        QVERIFY(AppendTurnRecord(Turn("Zoe", 2), LogPath));
+        const std::vector<TurnRecord> read = ReadTurnLog(LogPath);
         QCOMPARE(read.size(), size_t(1));
         QCOMPARE(read.back().User, "Zoe");
-        QFile f(TurnLogPath());
+        QFile f(LogPath);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(turns.size()), turns);
     }
@@ -318,7 +320,7 @@ private slots:
                 bool all = true;
                 // Back to back, but apart as turns end: a copy never appends twice in the same instant.
                 for (int i = 0; i < kEach; ++i) {
-                    all = AppendTurnRecord(Turn(QString("%1-%2").arg(c).arg(i), 1)) && all;
+                    all = AppendTurnRecord(Turn(QString("%1-%2").arg(c).arg(i), 1), LogPath) && all;
                     ::usleep(20000);
                 }
                 _exit(all ? 0 : 1);
@@ -331,7 +333,7 @@ private slots:
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
         QStringList users;
-        for (const TurnRecord& r : ReadTurnLog()) users << r.User;
+        for (const TurnRecord& r : ReadTurnLog(LogPath)) users << r.User;
         QCOMPARE(users.size(), kMaxTurnRecords);
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < kEach; ++i) QVERIFY2(users.contains(QString("%1-%2").arg(c).arg(i)), qPrintable(QString("%1-%2").arg(c).arg(i)));
@@ -348,19 +350,19 @@ private slots:
     void writesOnlyItsOwnFile()
     {
         QFETCH(QString, kind);
-        QDir().mkpath(StateDir());
+        QDir().mkpath(QFileInfo(LogPath).path());
         const QString elsewhere = state.path() + "/elsewhere.csv";
         WriteFile("secret\n", elsewhere);
-        const QByteArray path = QFile::encodeName(TurnLogPath());
+        const QByteArray path = QFile::encodeName(LogPath);
         if (kind == "foreign link") {
-            QVERIFY(QFile::link(elsewhere, TurnLogPath()));
+            QVERIFY(QFile::link(elsewhere, LogPath));
             if (geteuid() == 0) QCOMPARE(lchown(path.constData(), 65534, 65534), 0);
             else QSKIP("only root can give a link to another account");
         }
-        if (kind == "folder") QVERIFY(QDir().mkdir(TurnLogPath()));
+        if (kind == "folder") QVERIFY(QDir().mkdir(LogPath));
         if (kind == "pipe") QCOMPARE(mkfifo(path.constData(), 0600), 0);
-        QVERIFY(!AppendTurnRecord(Turn("Anna", 1)));
-        QVERIFY(ReadTurnLog().empty());
+        QVERIFY(!AppendTurnRecord(Turn("Anna", 1), LogPath));
+        QVERIFY(ReadTurnLog(LogPath).empty());
         QCOMPARE(FileText(elsewhere), "secret\n");
     }
 
@@ -403,7 +405,7 @@ private slots:
         for (const TurnRecord& r : {Turn("Ben", 20), Turn("Anna", 45), Turn("Anna", 15, kStart.addDays(-2))})
             text += FormatTurnRecord(r);
         WriteFile(text + "damaged\r\n");
-        THistory window(nullptr, TurnLogPath(), QDate(2026, 12, 14));
+        THistory window(nullptr, LogPath, QDate(2026, 12, 14));
         QCOMPARE(window.windowTitle(), "History");
         window.show();
         window.resize(1000, 400); // wider than the stand-in screen
@@ -484,7 +486,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, note);
         if (!text.isEmpty()) WriteFile(text);
-        THistory window(nullptr, TurnLogPath(), QDate(2027, 1, 30));
+        THistory window(nullptr, LogPath, QDate(2027, 1, 30));
         QCOMPARE(window.ui.Table->rowCount(), 0);
         QCOMPARE(window.ui.Note->text(), note);
     }

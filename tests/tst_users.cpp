@@ -22,15 +22,16 @@ class TestUsers : public QObject {
     Q_OBJECT
     QTemporaryDir home; // settings and cycle state of the main windows made here
     std::unique_ptr<QTemporaryDir> data;
+    Setup Files;
 
     QByteArray FileBytes()
     {
-        QFile f(UserFile::Path());
+        QFile f(Files.UserNamesFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
     void WriteFile(const QByteArray& bytes)
     {
-        QFile f(UserFile::Path());
+        QFile f(Files.UserNamesFile());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
@@ -47,7 +48,7 @@ private slots:
     void init()
     {
         data = std::make_unique<QTemporaryDir>();
-        AppDir = data->path();
+        Files = Setup::InFolder(data->path());
         MsgBoxTesting::AnswerWith(IDOK);
     }
     void cleanup()
@@ -83,18 +84,18 @@ private slots:
         QFETCH(QStringList, names);
         if (!file.isNull()) WriteFile(file);
         std::vector<std::string> read;
-        UserFile::LoadNames(read);
+        UserFile::LoadNames(Files.UserNamesFile(), read);
         QCOMPARE(int(read.size()), names.size());
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         editor.LoadList();
         QCOMPARE(Texts(editor.ui.TheList), names);
     }
 
     void writeRules()
     {
-        QCOMPARE(UserFile::SaveNames({}), 0);
+        QCOMPARE(UserFile::SaveNames(Files.UserNamesFile(), {}), 0);
         QCOMPARE(FileBytes(), QByteArray(""));
-        QCOMPARE(UserFile::SaveNames({"Anna", "Anna", "  Ben  ", "Ren\xE9"}), 0);
+        QCOMPARE(UserFile::SaveNames(Files.UserNamesFile(), {"Anna", "Anna", "  Ben  ", "Ren\xE9"}), 0);
         QCOMPARE(FileBytes(), QByteArray("Anna\r\nAnna\r\n  Ben  \r\nRen\xE9\r\n"));
     }
 
@@ -107,18 +108,18 @@ private slots:
             lim = old;
             lim.rlim_cur = 8;
             setrlimit(RLIMIT_FSIZE, &lim);
-            const int code = UserFile::SaveNames({"Carl", "Dora", "Emil"});
+            const int code = UserFile::SaveNames(Files.UserNamesFile(), {"Carl", "Dora", "Emil"});
             setrlimit(RLIMIT_FSIZE, &old);
             QCOMPARE(code, 101);
         }
         QCOMPARE(FileBytes(), QByteArray("Anna\r\nBen\r\n"));
-        QCOMPARE(QDir(AppDir).entryList(QDir::Files), QStringList{"ROTAUSER.DAT"});
+        QCOMPARE(QDir(Files.DataFolder).entryList(QDir::Files), QStringList{"ROTAUSER.DAT"});
     }
 
     void editorOpensWithFirstNameSelectedRow()
     {
         WriteFile("Anna\r\nBen\r\n");
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         RunModal(editor, [&] {
             QCOMPARE(Texts(editor.ui.TheList), (QStringList{"Anna", "Ben"}));
             QCOMPARE(SelectedRow(editor.ui.TheList), 0);
@@ -131,7 +132,7 @@ private slots:
 
     void editorWithoutFile()
     {
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         RunModal(editor, [&] {
             QCOMPARE(editor.ui.TheList->count(), 0);
             QCOMPARE(SelectedRow(editor.ui.TheList), -1);
@@ -142,7 +143,7 @@ private slots:
     void addTrimsAndEmpties()
     {
         WriteFile("Anna\r\n");
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         RunModal(editor, [&] {
             QTest::keyClicks(editor.ui.AddInfo, "  Ben  ");
             editor.ui.AddButton->click();
@@ -181,7 +182,7 @@ private slots:
     {
         QFETCH(QStringList, before);
         QFETCH(int, selected);
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         editor.ui.TheList->addItems(before);
         if (selected != -1) editor.ui.TheList->setCurrentRow(selected);
         editor.DeleteButtonClick();
@@ -200,7 +201,7 @@ private slots:
     {
         QFETCH(int, answer);
         MsgBoxTesting::AnswerWith(answer);
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         editor.ui.TheList->addItems({"beta", "Alpha", "Gamma"});
         editor.ui.TheList->setCurrentRow(1);
         editor.SortButtonClick();
@@ -215,7 +216,7 @@ private slots:
     void cancelLeavesFileUntouched()
     {
         WriteFile("Anna\r\nBen\r\n");
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         RunModal(editor, [&] {
             editor.DeleteButtonClick();
             editor.ui.AddInfo->setText("Carl");
@@ -229,15 +230,15 @@ private slots:
     {
         const QByteArray file = "  Ben  \r\n" + QByteArray(40, 'x') + "\r\nRen\xE9\x81\r\n";
         WriteFile(file);
-        TAddUserNames editor(nullptr);
+        TAddUserNames editor(nullptr, Files);
         RunModal(editor, [&] { editor.ui.OkButton->click(); });
         QCOMPARE(FileBytes(), file);
     }
 
     void failedSaveKeepsEditorOpen()
     {
-        QVERIFY(QDir(AppDir).mkdir("ROTAUSER.DAT"));
-        TAddUserNames editor(nullptr);
+        QVERIFY(QDir(Files.DataFolder).mkdir("ROTAUSER.DAT"));
+        TAddUserNames editor(nullptr, Files);
         bool stillOpen = false;
         RunModal(editor, [&] {
             editor.ui.AddInfo->setText("Carl");
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(stillOpen);
         QCOMPARE(MsgBoxTesting::Log().size(), 1);
         QVERIFY(MsgBoxTesting::Log().first().startsWith("File Error|Unable to save the user names in "));
-        QVERIFY(QFileInfo(UserFile::Path()).isDir());
+        QVERIFY(QFileInfo(Files.UserNamesFile()).isDir());
     }
 
     // Names that could not be read are never replaced by the editor's list.
@@ -258,9 +259,9 @@ private slots:
         QByteArray many;
         for (int i = 0; i < 300; ++i) many += "User " + QByteArray::number(i) + "\r\n";
         WriteFile(many);
-        QVERIFY(QFile::setPermissions(UserFile::Path(), QFile::WriteOwner));
-        const int code = AsOrdinaryUser([] {
-            TAddUserNames editor(nullptr);
+        QVERIFY(QFile::setPermissions(Files.UserNamesFile(), QFile::WriteOwner));
+        const int code = AsOrdinaryUser(Files.DataFolder, [this] {
+            TAddUserNames editor(nullptr, Files);
             editor.LoadList();
             if (editor.ui.TheList->count() != 0) return 2;
             editor.ui.TheList->addItems({"Anna", "Ben", "Carl"});
@@ -269,7 +270,7 @@ private slots:
             return !saved && log.size() == 1 && log.first().startsWith("File Error|") ? 0 : 1;
         });
         QCOMPARE(code, 0);
-        QVERIFY(QFile::setPermissions(UserFile::Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(Files.UserNamesFile(), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(FileBytes(), many);
     }
 
@@ -277,7 +278,7 @@ private slots:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         TMainWin win;
-        AppDir = data->path();
+        win.Config.DataFolder = data->path();
         win.FirstActivate = false;
         win.ui.MyList->addItems({"One", "Two"});
         win.ui.MyList->setCurrentRow(1);

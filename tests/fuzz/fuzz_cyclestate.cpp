@@ -14,11 +14,11 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> state;
+std::unique_ptr<CycleStateFile> stateFile;
 
 void WriteFile(const std::string& text)
 {
-    QDir().mkpath(state->path() + "/rotapass");
-    QFile file(CycleStatePath());
+    QFile file(stateFile->Path());
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(text.data(), qint64(text.size())) == qint64(text.size()));
 }
@@ -67,7 +67,7 @@ CycleState Made(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     state = ScratchFolder();
-    qputenv("XDG_STATE_HOME", state->path().toLocal8Bit());
+    stateFile = std::make_unique<CycleStateFile>(state->path() + "/cycle.state");
     StartQt<QCoreApplication>(argc, argv, state->path());
     return 0;
 }
@@ -93,16 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The file reads as the text does; what it refuses is removed.
     WriteFile(text);
-    const std::optional<CycleState> loaded = LoadCycleState(kLastStart);
+    const std::optional<CycleState> loaded = stateFile->Load(kLastStart);
     FUZZ_CHECK(bool(loaded) == bool(parsed));
-    FUZZ_CHECK(QFile::exists(CycleStatePath()) == bool(parsed));
+    FUZZ_CHECK(QFile::exists(stateFile->Path()) == bool(parsed));
     if (loaded) FUZZ_CHECK(Same(*loaded, *parsed));
 
     // A cycle goes on from it, ends its turn, and keeps a state that reads back.
     if (parsed) {
         TurnCycle cycle;
-        cycle.Keep.Save = [](const CycleState& s) { return SaveCycleState(s); };
-        cycle.Keep.Clear = [] { ClearCycleState(); };
+        cycle.Keep.Save = [](const CycleState& s) { return stateFile->Save(s); };
+        cycle.Keep.Clear = [] { stateFile->Clear(); };
         // Every notice is answered at once.
         QObject::connect(&cycle, &TurnCycle::NoticeRequested, &cycle, [&cycle](const TurnChange& c) { cycle.Acknowledge(c.Notice); });
         FUZZ_CHECK(cycle.Restore(*parsed));
@@ -113,9 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cycle.AddMinutes(cycle.Token(), 5);
         FUZZ_CHECK(CycleStateValid(cycle.Snapshot()));
         cycle.NextTurn(cycle.Token());
-        if (cycle.Running()) FUZZ_CHECK(LoadCycleState() && CycleStateValid(cycle.Snapshot()));
+        if (cycle.Running()) FUZZ_CHECK(stateFile->Load() && CycleStateValid(cycle.Snapshot()));
         cycle.Close();
-        FUZZ_CHECK(!QFile::exists(CycleStatePath()));
+        FUZZ_CHECK(!QFile::exists(stateFile->Path()));
     }
 
     // Any state made of the same bytes round-trips exactly.

@@ -2,7 +2,7 @@
 // keys) and the line editor that writes one key into hand-edited text.
 #include "FuzzTarget.h"
 #include "platform/ProfileText.h"
-#include "store/Common.h"
+#include "store/Setup.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -14,6 +14,7 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> config;
+Setup files;
 
 const char* const kKeys[] = {"Currency Format", "Numeric Format", "Last Schedule", "Use Sound", "Hide It"};
 const char* const kValues[] = {"1", "-1", "2147483647", "Yes", "No", "$1F"};
@@ -29,14 +30,14 @@ std::unique_ptr<std::string> Read(const std::string& text, const char* section, 
 
 void WriteFile(const std::string& text)
 {
-    QFile file(config->path() + "/" + SettingsFile);
+    QFile file(files.SettingsFile());
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(text.data(), qint64(text.size())) == qint64(text.size()));
 }
 
 std::string FileText()
 {
-    QFile file(config->path() + "/" + SettingsFile);
+    QFile file(files.SettingsFile());
     FUZZ_CHECK(file.open(QIODevice::ReadOnly));
     return file.readAll().toStdString();
 }
@@ -45,8 +46,7 @@ std::string FileText()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     config = ScratchFolder();
-    qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-    Settings = std::make_unique<TSettings>();
+    files = Setup::InFolder(config->path());
     return 0;
 }
 
@@ -79,15 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The program's own round: read all five keys, write them twice, read them back.
     WriteFile(text);
-    ReadSettings();
-    const TSettings read = *Settings;
-    WriteSettings();
+    files.ReadSettings();
+    const TSettings read = files.Values;
+    files.WriteSettings();
     const std::string written = FileText();
-    WriteSettings();
+    files.WriteSettings();
     FUZZ_CHECK(FileText() == written);
-    ReadSettings();
-    FUZZ_CHECK(Settings->CurrencyFormat == read.CurrencyFormat && Settings->NumericFormat == read.NumericFormat
-               && Settings->LastSchedule == read.LastSchedule && Settings->UseSound == read.UseSound
-               && Settings->HideIt == read.HideIt);
+    files.ReadSettings();
+    FUZZ_CHECK(files.Values.CurrencyFormat == read.CurrencyFormat && files.Values.NumericFormat == read.NumericFormat
+               && files.Values.LastSchedule == read.LastSchedule && files.Values.UseSound == read.UseSound
+               && files.Values.HideIt == read.HideIt);
     return 0;
 }

@@ -51,7 +51,6 @@ TurnRecord Made(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     state = ScratchFolder();
-    qputenv("XDG_STATE_HOME", state->path().toLocal8Bit());
     StartQt<QCoreApplication>(argc, argv, state->path());
     return 0;
 }
@@ -78,18 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // An append to a file of these bytes is read back whole, as the last turn.
-    QDir().mkpath(state->path() + "/rotapass");
-    QFile file(TurnLogPath());
+    const QString path = state->path() + "/turns.csv";
+    QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size());
     file.close();
     const TurnRecord made = Made(data, size);
     TurnRecord plain = made;
     plain.Schedule = plain.User = plain.Ended = "x";
-    const bool written = AppendTurnRecord(plain);
+    const bool written = AppendTurnRecord(plain, path);
     FUZZ_CHECK(written == !FormatTurnRecord(plain).isEmpty());
     // No record that read before is lost to the append.
     if (written) {
-        const std::vector<TurnRecord> read = ReadTurnLog();
+        const std::vector<TurnRecord> read = ReadTurnLog(path);
         FUZZ_CHECK(!read.empty() && Same(read.back(), plain));
         FUZZ_CHECK(read.size() == std::min(records.size() + 1, size_t(kMaxTurnRecords)));
     }
