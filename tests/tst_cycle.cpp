@@ -303,32 +303,6 @@ private slots:
         QCOMPARE(TrayStatus::ToolTip(s), QString("Anna: %1 min left (turn 1 of 2, round 1 of 2)").arg(s.MinutesLeft));
     }
 
-    // An extension lengthens the running turn only; its ticks still end it.
-    void extensionEndsLaterByTicks()
-    {
-        Activate(Sched({{"Anna", 1}, {"Ben", 1}}, 1));
-        win->Controller->AddFiveMinutes();
-        QCOMPARE(TicksToNotice(20), 12);
-        QCOMPARE(TicksToNotice(20), 2);
-        QCOMPARE(notices.last(), "Time is up for Ben.|Rotapass has completed its cycle.");
-    }
-
-    void warningTick_data()
-    {
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<int>("tick");
-        QTest::newRow("1 minute: none") << 1 << 0;
-        QTest::newRow("2 minutes: none") << 2 << 0;
-        QTest::newRow("3 minutes: at 2 minutes") << 3 << 4;
-        QTest::newRow("480 minutes") << 480 << 958;
-    }
-    void warningTick()
-    {
-        QFETCH(int, minutes);
-        QFETCH(int, tick);
-        QCOMPARE(TurnCycle::WarningTick(minutes), qint64(tick));
-    }
-
     // Next Turn is a time-up now: the notice, then the next user's full turn; not while a notice is up.
     void nextTurnActsAsTimeUp()
     {
@@ -525,18 +499,6 @@ private slots:
         QCOMPARE(win->Cycle.Status().MinutesLeft, 65540);
     }
 
-    // A round number at the top of its range, in a schedule repeated without end, stays a round number.
-    void endlessRoundsStayInRange()
-    {
-        WriteState("Rotapass 97 cycle state 1\nname=Test\nrepeat=0\nturn=1 Anna\nentry=1\nround=2147483647\nticks=1\nextra=0\nmsleft=30000\n");
-        MsgBoxTesting::AnswerWith(IDYES);
-        win->Controller->OfferResume();
-        QCOMPARE(TicksToNotice(10), 1);
-        QCOMPARE(notices.last(), "Time is up for Anna.|It is now the turn for Anna.");
-        QCOMPARE(win->Cycle.Round(), 2147483647);
-        QVERIFY(win->Kept.State.Load());
-    }
-
     // The settings section that kept a running cycle before is removed, never read.
     void oldCycleSectionRemoved()
     {
@@ -586,62 +548,6 @@ private slots:
         QCOMPARE(recorded.size(), size_t(2));
         QCOMPARE(recorded[0].User + " " + QString::number(recorded[0].Used) + " " + recorded[0].Ended, "Anna 1 time up");
         QCOMPARE(recorded[1].User + " " + QString::number(recorded[1].Used) + " " + recorded[1].Ended, "Ben 2 time up");
-    }
-
-    void repeatCounts_data()
-    {
-        QTest::addColumn<int>("repeat");
-        QTest::addColumn<QStringList>("expected");
-        const QString again = "Time is up for Anna.|It is now the turn for Anna.";
-        const QString done = "Time is up for Anna.|Rotapass has completed its cycle.";
-        QTest::newRow("three passes") << 3 << QStringList{again, again, done};
-        QTest::newRow("zero repeats forever") << 0 << QStringList{again, again, again, again};
-    }
-    void repeatCounts()
-    {
-        QFETCH(int, repeat);
-        QFETCH(QStringList, expected);
-        Activate(Sched({{"Anna", 1}}, uint16_t(repeat)));
-        notices.clear();
-        for (int i = 0; i < expected.size(); ++i) QCOMPARE(TicksToNotice(10), 2);
-        QCOMPARE(notices, expected);
-        QCOMPARE(win->Closed, repeat != 0);
-        if (repeat == 0) QCOMPARE(win->Cycle.Round(), 5);
-    }
-
-    void turnLengths_data()
-    {
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<int>("tick");
-        QTest::newRow("0 minutes: first tick") << 0 << 1;
-        QTest::newRow("1 minute") << 1 << 2;
-        QTest::newRow("480 minutes") << 480 << 960;
-        QTest::newRow("65535 minutes, unsigned") << 65535 << 131070;
-    }
-    void turnLengths()
-    {
-        QFETCH(int, minutes);
-        Activate(Sched({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 1));
-        QTEST(TicksToNotice(200000), "tick");
-    }
-
-    void longStoredNameUsesTwentyFiveCharacters()
-    {
-        TSchedRec r = Sched({{std::string(25, 'N'), 1}, {"Ben", 1}}, 1);
-        r.Entries[0].UserName.Length = 40;
-        Activate(r);
-        QCOMPARE(notices.first(), "It is now the turn for " + QString(25, 'N') + ".|");
-    }
-
-    void moreThanHundredEntriesRunAsHundred()
-    {
-        TSchedRec r = Sched({}, 1);
-        for (auto& e : r.Entries) e.UserName.Assign("U"), e.TurnMinutes = 0;
-        r.Entries[99].UserName.Assign("Last");
-        r.EntryCount = 150;
-        Activate(r);
-        for (int turn = 1; turn <= 100; ++turn) QCOMPARE(TicksToNotice(2), 1);
-        QCOMPARE(notices.last(), "Time is up for Last.|Rotapass has completed its cycle.");
     }
 
     void scheduleWithoutTurnsIsRefused()

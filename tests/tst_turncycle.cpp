@@ -72,6 +72,8 @@ const QByteArray kValid = "Rotapass 97 cycle state 1\nname=Evening\nrepeat=2\ntu
                           "entry=2\nround=1\nticks=3\nextra=5\nmsleft=500000\n";
 }
 
+Q_DECLARE_METATYPE(TSchedRec)
+
 class TestTurnCycle : public QObject {
     Q_OBJECT
     QTemporaryDir state;
@@ -841,17 +843,89 @@ private slots:
     }
 
     // The warning comes with the tick one minute before the end, and only then.
+    // The warning comes on the tick one minute before the turn's end; turns of
+    // two minutes or less have none.
+    void warningOneMinuteBefore_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("tick"); // 0: none
+        QTest::newRow("1 minute: none") << 1 << 0;
+        QTest::newRow("2 minutes: none") << 2 << 0;
+        QTest::newRow("3 minutes: at 2 minutes") << 3 << 4;
+        QTest::newRow("480 minutes") << 480 << 958;
+    }
     void warningOneMinuteBefore()
     {
-        cycle->Activate(Schedule({{"Anna", 3}, {"Ben", 1}}, 1));
+        QFETCH(int, minutes);
+        QFETCH(int, tick);
+        QCOMPARE(TurnCycle::WarningTick(minutes), qint64(tick));
+        cycle->Activate(Schedule({{"Anna", uint16_t(minutes)}, {"Ben", 1}}, 1));
         views.clear();
-        for (int i = 0; i < 3; ++i) cycle->MyTimerTimer();
-        QCOMPARE(views, QStringList());
-        cycle->MyTimerTimer();
-        QCOMPARE(views, QStringList{"warn"});
-        cycle->MyTimerTimer();
-        QCOMPARE(views, QStringList{"warn"});
+        int warnedAt = 0;
+        for (int t = 1; t <= 2 * minutes && !views.contains("warn"); ++t) {
+            cycle->MyTimerTimer();
+            if (views.contains("warn")) warnedAt = t;
+        }
+        QCOMPARE(warnedAt, tick);
+        QCOMPARE(views.count("warn"), tick ? 1 : 0);
     }
+
+    // Which notices a schedule brings, after how many ticks each, and whether
+    // the cycle is complete then: turn lengths, repeats, an extension and the
+    // bounds of a stored schedule.
+    void ticksToEachNotice_data()
+    {
+        QTest::addColumn<TSchedRec>("schedule");
+        QTest::addColumn<int>("extraMinutes"); // added in the first turn
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<bool>("complete");
+        const QString again = "Time is up for Anna.|It is now the turn for Anna.";
+        const QString done = "Time is up for Anna.|Rotapass has completed its cycle.";
+        const QString toBen = "Time is up for Anna.|It is now the turn for Ben.";
+        const QString benDone = "Time is up for Ben.|Rotapass has completed its cycle.";
+        const auto row = [](const char* tag, const TSchedRec& r, int extra, const QList<int>& ticks, const QStringList& notices,
+                            bool complete) { QTest::newRow(tag) << r << extra << ticks << notices << complete; };
+        row("two turns", Schedule({{"Anna", 1}, {"Ben", 2}}, 1), 0, {2, 4}, {toBen, benDone}, true);
+        row("three passes", Schedule({{"Anna", 1}}, 3), 0, {2, 2, 2}, {again, again, done}, true);
+        row("zero repeats: without end", Schedule({{"Anna", 1}}, 0), 0, {2, 2, 2, 2}, {again, again, again, again}, false);
+        row("0 minutes: first tick", Schedule({{"Anna", 0}, {"Ben", 1}}, 1), 0, {1}, {toBen}, false);
+        row("480 minutes", Schedule({{"Anna", 480}, {"Ben", 1}}, 1), 0, {960}, {toBen}, false);
+        row("65535 minutes, unsigned", Schedule({{"Anna", 65535}, {"Ben", 1}}, 1), 0, {131070}, {toBen}, false);
+        row("5 minutes added", Schedule({{"Anna", 1}, {"Ben", 1}}, 1), 5, {12, 2}, {toBen, benDone}, true);
+        TSchedRec longName = Schedule({{std::string(25, 'N'), 1}, {"Ben", 1}}, 1);
+        longName.Entries[0].UserName.Length = 40; // longer than a stored name can be
+        row("a stored name past 25 characters", longName, 0, {2},
+            {"Time is up for " + QString(25, 'N') + ".|It is now the turn for Ben."}, false);
+        TSchedRec many = Schedule({}, 1);
+        for (auto& e : many.Entries) e.UserName.Assign("U"), e.TurnMinutes = 0;
+        many.Entries[99].UserName.Assign("Last");
+        many.EntryCount = 150; // more than a schedule holds: the first 100 run
+        QStringList manyNotices;
+        for (int i = 1; i < 99; ++i) manyNotices << "Time is up for U.|It is now the turn for U.";
+        manyNotices << "Time is up for U.|It is now the turn for Last." << "Time is up for Last.|Rotapass has completed its cycle.";
+        row("150 entries run as 100", many, 0, QList<int>(100, 1), manyNotices, true);
+    }
+    void ticksToEachNotice()
+    {
+        QFETCH(TSchedRec, schedule);
+        QFETCH(int, extraMinutes);
+        QFETCH(QList<int>, ticks);
+        QFETCH(bool, complete);
+        QVERIFY(cycle->Activate(schedule));
+        if (extraMinutes) cycle->AddMinutes(cycle->Token(), extraMinutes);
+        views.clear();
+        QList<int> seen;
+        for (int i = 0; i < ticks.size(); ++i) seen << TicksToNotice(200000);
+        QCOMPARE(seen, ticks);
+        QStringList notices = views.filter("notice");
+        notices.replaceInStrings("notice ", "");
+        QTEST(notices, "notices");
+        QCOMPARE(views.contains("close"), complete);
+        QCOMPARE(cycle->Running(), !complete);
+        if (schedule.RepeatCount == 0) QCOMPARE(cycle->Round(), 5);
+    }
+
     // A command carries the turn it was given for: when that turn is over by the
     // time it comes (the owner was asked for the password meanwhile), nothing changes.
     void staleCommandsDropped_data()
