@@ -17,6 +17,8 @@
 #include "store/Common.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QLabel>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -282,7 +284,7 @@ private slots:
             QVERIFY(Managed(&notice));
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
             const QPoint ok = Device(notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center()));
-            XdoTool({"key", "space", "Return"});
+            XdoTool({"key", "space", "Return", "alt+o"});
             XdoTool({"mousemove", "--sync", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
@@ -290,6 +292,65 @@ private slots:
             XdoTool({"key", "space"});
             QTRY_VERIFY(!notice.isVisible());
         });
+    }
+
+    // With a screen reader's listener on the accessibility bus, Qt hands every key to
+    // it and takes back a copy without the server's time. Such keys, Alt+O too, are
+    // ignored within the grace period and answer the notice after it.
+    void noticeTakesKeysPassedOnForAScreenReader()
+    {
+        const QString launcherExe = "/usr/libexec/at-spi-bus-launcher";
+        if (!QFile::exists(launcherExe)) QSKIP("at-spi2-core is not installed");
+        QDBusConnection session = QDBusConnection::sessionBus();
+        QVERIFY(session.isConnected());
+        QProcess launcher;
+        launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+        launcher.start(launcherExe, {"--launch-immediately"});
+        const auto stopLauncher = qScopeGuard([&] {
+            launcher.terminate();
+            if (!launcher.waitForFinished(5000)) launcher.kill();
+            QProcess::execute("xprop", {"-root", "-remove", "AT_SPI_BUS"});
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered("org.a11y.Bus"), 10000);
+        const QDBusReply<QString> address =
+            QDBusInterface("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", session).call("GetAddress");
+        QVERIFY2(address.isValid(), qPrintable(address.error().message()));
+        // The screen reader's part: any listener makes Qt hand the keys over.
+        QDBusConnection reader = QDBusConnection::connectToBus(address.value(), "screen-reader");
+        const auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus("screen-reader"); });
+        QVERIFY(reader.isConnected());
+        const QDBusMessage registered = reader.call(QDBusMessage::createMethodCall(
+            "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent")
+            << QString("object:state-changed:focused"));
+        QVERIFY2(registered.type() == QDBusMessage::ReplyMessage, qPrintable(registered.errorMessage()));
+
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        probe.setProcessEnvironment(env);
+        probe.setProcessChannelMode(QProcess::SeparateChannels);
+        probe.setReadChannel(QProcess::StandardOutput);
+        probe.start(NOTICE_PROBE_EXE);
+        const auto stopProbe = qScopeGuard([&] {
+            if (probe.state() != QProcess::NotRunning) probe.kill();
+            probe.waitForFinished(5000);
+        });
+        QStringList said;
+        const auto heard = [&](const QString& line) {
+            while (probe.canReadLine()) said << QString::fromUtf8(probe.readLine()).trimmed();
+            return said.contains(line);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), 10000);
+        XdoTool({"key", "Return", "space", "alt+o"});
+        QTest::qWait(500);
+        QVERIFY2(!heard("answered"), qPrintable(said.join(", ")));
+        QTRY_VERIFY_WITH_TIMEOUT(heard("grace over"), 5000);
+        QVERIFY2(!heard("answered"), qPrintable(said.join(", ")));
+        XdoTool({"key", "Return"});
+        QTRY_VERIFY2_WITH_TIMEOUT(heard("answered"), qPrintable(said.join(", ")), 5000);
+        // The keys did come back without the server's time, as for a screen reader.
+        QVERIFY2(said.contains("key 0"), qPrintable(said.join(", ")));
+        QVERIFY(probe.waitForFinished(5000));
     }
 
     // Another program's window, even one the user has just activated, stays below the notice.
