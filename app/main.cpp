@@ -86,7 +86,7 @@ void TMainWin::closeEvent(QCloseEvent* e)
 {
     // While a cycle runs, only the owner ends the program.
     bool allowed = true;
-    Guarded(this, [&] { allowed = Closed || Ending || !Cycle.Running() || Guard.Allows(); });
+    Guarded(this, [&] { allowed = Closed || Ending || !Cycle.Running() || Guard.Allows("exit Rotapass 97"); });
     if (!allowed) {
         e->ignore();
         return;
@@ -162,14 +162,14 @@ void TMainWin::FormShow()
 
 void TMainWin::DoUsers()
 {
-    if (!Guard.Allows()) return;
+    if (!Guard.Allows("open User Names")) return;
     TAddUserNames dialog(this);
     dialog.exec();
 }
 
 void TMainWin::DoSchedules()
 {
-    if (!Guard.Allows()) return;
+    if (!Guard.Allows("open Schedules")) return;
     {
         TAddSchedule dialog(this);
         dialog.exec();
@@ -223,7 +223,7 @@ TSchedRec TMainWin::LoadARec(int RecNo) const
 
 void TMainWin::MenuSoundClick()
 {
-    if (!Guard.Allows()) {
+    if (!Guard.Allows(Settings->UseSound ? "turn Use Sound off" : "turn Use Sound on")) {
         ui.MenuSound->setChecked(Settings->UseSound);
         return;
     }
@@ -256,7 +256,7 @@ void TMainWin::FormActivate()
 
 void TMainWin::MenuHideClick()
 {
-    if (!Guard.Allows()) {
+    if (!Guard.Allows(Settings->HideIt ? "turn Hidden Mode off" : "turn Hidden Mode on")) {
         ui.MenuHide->setChecked(Settings->HideIt);
         return;
     }
@@ -267,7 +267,7 @@ void TMainWin::MenuHideClick()
 
 void TMainWin::MenuWarnClick()
 {
-    if (!Guard.Allows()) {
+    if (!Guard.Allows(Settings->WarnIt ? "turn Warn Before Turn Ends off" : "turn Warn Before Turn Ends on")) {
         ui.MenuWarn->setChecked(Settings->WarnIt);
         return;
     }
