@@ -270,8 +270,8 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(&notice)); // where its Alt+O works
                 notice.Exposure->SetExposedMsAgo(shownMs);
                 input(notice);
-                QTest::qWait(150); // a mnemonic clicks after a moment
-                closed = !notice.isVisible();
+                // A mnemonic clicks after a moment.
+                closed = QTest::qWaitFor([&] { return !notice.isVisible(); }, closes ? 2000 : 300);
             });
             QVERIFY2(closed == closes, qPrintable(QString("input %1").arg(&input - inputs)));
         }
@@ -314,8 +314,7 @@ private slots:
                     e->setTimestamp(stamp);
                     QCoreApplication::postEvent(notice.ui.OkButton, e);
                 }
-                QTest::qWait(150);
-                closed = !notice.isVisible();
+                closed = QTest::qWaitFor([&] { return !notice.isVisible(); }, closes ? 2000 : 300);
             });
             QVERIFY2(closed == closes, qPrintable(QKeySequence(key | modifiers).toString()));
         }
