@@ -302,7 +302,9 @@ private slots:
         watching = false;
         const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_O, Qt::AltModifier}};
-        for (const auto& [key, modifiers] : keys) {
+        for (const auto& pressed : keys) {
+            const Qt::Key key = pressed.first;
+            const Qt::KeyboardModifiers modifiers = pressed.second;
             TShowChange notice(win.get());
             bool closed = false;
             RunModal(notice, [&] {
