@@ -17,7 +17,6 @@
 #include "store/Common.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusReply>
 #include <QLabel>
 #include <QProcess>
@@ -50,7 +49,7 @@ public:
         Launcher.start(launcherExe, {"--launch-immediately"});
         QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered("org.a11y.Bus"), 10000);
         const QDBusReply<QString> address =
-            QDBusInterface("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", session).call("GetAddress");
+            session.call(QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
         QVERIFY2(address.isValid(), qPrintable(address.error().message()));
         Bus = QDBusConnection::connectToBus(address.value(), "screen-reader");
         QVERIFY(Bus.isConnected());
