@@ -47,18 +47,20 @@ CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParki
 
 void CycleController::NextTurn()
 {
-    Guard.ForTurn(Cycle, [this](TurnToken turn) { Cycle.NextTurn(turn); });
+    Guard.ForTurn(Cycle, "go on to the next turn", [this](TurnToken turn) { Cycle.NextTurn(turn); });
 }
 
 void CycleController::AddFiveMinutes()
 {
-    Guard.ForTurn(Cycle, [this](TurnToken turn) { Cycle.AddMinutes(turn, 5); });
+    Guard.ForTurn(Cycle, "add 5 minutes to the turn for " + Cycle.Status().User,
+                  [this](TurnToken turn) { Cycle.AddMinutes(turn, 5); });
 }
 
 void CycleController::PauseOrContinue()
 {
     const bool pause = !Cycle.Paused();
-    Guard.ForTurn(Cycle, [this, pause](TurnToken turn) {
+    const QString action = (pause ? "pause the turn for " : "continue the turn for ") + Cycle.Status().User;
+    Guard.ForTurn(Cycle, action, [this, pause](TurnToken turn) {
         if (pause) Cycle.Pause(turn);
         else Cycle.Continue(turn);
     });
@@ -66,8 +68,9 @@ void CycleController::PauseOrContinue()
 
 void CycleController::StopCycle()
 {
-    Guard.ForTurn(Cycle, [this](TurnToken turn) {
-        const QString question = "Stop the schedule " + FromAnsi(Cycle.Schedule().SchedName.Str()) + "?";
+    const QString name = FromAnsi(Cycle.Schedule().SchedName.Str());
+    Guard.ForTurn(Cycle, "stop the schedule " + name, [this, name](TurnToken turn) {
+        const QString question = "Stop the schedule " + name + "?";
         if (MessageBox(Window, question, "Confirm", MB_YESNO) == IDYES) Cycle.Stop(turn);
     });
     UpdateTray();
@@ -93,7 +96,7 @@ void CycleController::OfferResume()
                                       minutes == 1 ? QString("1 minute") : QString("%1 minutes").arg(minutes));
     const bool declined = MessageBox(Window, question, "Confirm", MB_YESNO) != IDYES;
     if (Cycle.Running()) return;
-    if (declined && Guard.Allows()) {
+    if (declined && Guard.Allows("end the schedule " + FromAnsi(saved->Schedule.SchedName.Str()) + " instead of resuming it")) {
         Cycle.Decline(*saved);
         Owned.Release();
     } else {
@@ -103,7 +106,7 @@ void CycleController::OfferResume()
 
 void CycleController::Activate(const TSchedRec& schedule)
 {
-    if (Cycle.Running() && !Guard.Allows()) return;
+    if (Cycle.Running() && !Guard.Allows("activate the schedule " + FromAnsi(schedule.SchedName.Str()))) return;
     if (CycleTurns(schedule) == 0) {
         MessageBox(Window, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
         return;

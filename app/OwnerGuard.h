@@ -1,6 +1,7 @@
 #pragma once
 #include "app/TurnCycle.h"
 
+#include <QString>
 #include <functional>
 
 class OwnerLock;
@@ -13,10 +14,11 @@ class OwnerGuard {
 public:
     OwnerGuard(QWidget* owner, OwnerLock& lock) : Owner(owner), Lock(lock) {}
 
-    // True when the password was given, or none is set.
-    bool Allows();
+    // True when the password was given, or none is set. The action completes
+    // the dialog's "Enter the owner password to ...", e.g. "open User Names".
+    bool Allows(const QString& action);
     // Runs the command on the turn running now, when the owner allows and that turn still runs.
-    void ForTurn(TurnCycle& cycle, const std::function<void(TurnToken)>& command);
+    void ForTurn(TurnCycle& cycle, const QString& action, const std::function<void(TurnToken)>& command);
 
 private:
     QWidget* Owner;

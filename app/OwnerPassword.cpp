@@ -3,6 +3,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFutureWatcher>
 #include <QKeyEvent>
@@ -38,19 +39,31 @@ QByteArray Take(QLineEdit* field)
     OwnerLock::Wipe(text);
     return bytes;
 }
+
+QString TryAgainIn(const OwnerLock& lock)
+{
+    const int s = lock.SecondsLocked();
+    return QString("Try again in %1.").arg(s == 1 ? QString("1 second") : QString("%1 seconds").arg(s));
+}
 }
 
 QString LockedOutText(const OwnerLock& lock)
 {
-    const int s = lock.SecondsLocked();
-    return QString("Three wrong passwords. Try again in %1.").arg(s == 1 ? QString("1 second") : QString("%1 seconds").arg(s));
+    return "Three wrong passwords. " + TryAgainIn(lock);
 }
 
-TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode) : ModalForm(owner), Lock(lock), Kind(mode)
+TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode, const QString& action)
+    : ModalForm(owner), Lock(lock), Kind(mode)
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
     const bool ask = mode == Ask;
+    if (ask && !action.isEmpty()) {
+        const QString prompt = "Enter the owner password to " + action + ".";
+        ui.Prompt->setText(prompt);
+        setAccessibleDescription(prompt);
+    }
+    ui.Prompt->setVisible(ask && !action.isEmpty());
     ui.PasswordLabel->setVisible(ask);
     ui.Password->setVisible(ask);
     ui.CurrentLabel->setVisible(!ask && lock.IsSet());
@@ -63,7 +76,12 @@ TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode) : Mod
     keepRoom.setRetainSizeWhenHidden(true);
     ui.Status->setSizePolicy(keepRoom);
     ui.Status->setVisible(false);
-    setMinimumWidth(300); // room for the title in the frame
+    // Room for the title in the frame, and for the longest status line.
+    QStringList longest{"Three wrong passwords. Try again in 30 seconds."};
+    if (!ask) longest << "The new password and its repetition differ. Type the new password twice.";
+    int width = 300;
+    for (const QString& text : longest) width = qMax(width, ui.Status->fontMetrics().horizontalAdvance(text) + 40);
+    setMinimumWidth(width);
     adjustSize();
     SetFixedDialogFrame(this);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TOwnerPassword::OkButtonClick);
@@ -94,9 +112,19 @@ void TOwnerPassword::reject()
     if (!Working) ModalForm::reject();
 }
 
-void TOwnerPassword::Tell(const QString& text)
+void TOwnerPassword::Tell(const QString& text, QLineEdit* field)
 {
-    MessageBox(this, text, "Owner Password");
+    ui.Status->setText(text);
+    ui.Status->setAccessibleName(text);
+    ui.Status->setAccessibleDescription(text);
+    // Shown afresh, so that the same message twice is told twice.
+    ui.Status->setVisible(false);
+    ui.Status->setVisible(true);
+    QAccessibleEvent alert(ui.Status, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    // The field says it too, as the focus comes back to it.
+    field->setAccessibleDescription(text);
+    field->setFocus();
 }
 
 void TOwnerPassword::SetWorking(const QString& status)
@@ -111,9 +139,9 @@ void TOwnerPassword::SetWorking(const QString& status)
     if (working) {
         ui.Status->setText(status);
         ui.Status->setAccessibleName(status);
+        ui.Status->setAccessibleDescription(QString());
     }
     ui.Status->setVisible(working);
-    if (!working && Focused) Focused->setFocus();
 }
 
 // The work runs on a worker thread with its own copies of what it needs;
@@ -131,6 +159,11 @@ void TOwnerPassword::RunAside(const QString& status, Work work, Done done)
         // No result (a worker that never ran) counts as failure.
         const T result = watcher->future().resultCount() > 0 ? watcher->result() : T{};
         Guarded(this, [&] { done(result); });
+        // The focus goes back where it was, unless the answer has put it in a field
+        // (after its message, so that screen readers read the two together).
+        QWidget* now = QApplication::focusWidget();
+        const bool placed = now && now != this && isAncestorOf(now);
+        if (!Working && isVisible() && Focused && !placed) Focused->setFocus();
     });
     watcher->setFuture(QtConcurrent::run(std::move(work)));
     SetWorking(status);
@@ -142,8 +175,8 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
     if (!Lock.StartCheck()) {
         OwnerLock::Wipe(password);
         // Otherwise another check is under way, and it gives its own answer.
-        if (Lock.LockedOut()) Tell(LockedOutText(Lock));
-        field->setFocus();
+        if (Lock.LockedOut()) Tell(LockedOutText(Lock), field);
+        else field->setFocus();
         then(false);
         return;
     }
@@ -155,13 +188,13 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
             then(true);
             return;
         case OwnerLock::Result::Wrong:
-            Tell("Wrong password.");
+            // The third in a row starts the lock-out.
+            Tell(Lock.LockedOut() ? "Wrong password. " + TryAgainIn(Lock) : QString("Wrong password."), field);
             break;
         case OwnerLock::Result::LockedOut:
-            Tell(LockedOutText(Lock));
+            Tell(LockedOutText(Lock), field);
             break;
         }
-        field->setFocus();
         then(false);
     };
     if (!Lock.IsSet()) {
@@ -190,12 +223,14 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
 void TOwnerPassword::OkButtonClick()
 {
     if (Working) return;
+    // The last message goes with the try it was about.
+    for (QLineEdit* field : {ui.Password, ui.Current, ui.NewPassword, ui.Repeat}) field->setAccessibleDescription(QString());
     if (Kind == Ask) {
+        // A wrong password keeps the dialog open for the next try.
         CheckCurrent(ui.Password, [this](bool right) {
-            Accepted = right;
-            // A wrong password ends the asking: the action does not happen.
-            if (right) accept();
-            else reject();
+            if (!right) return;
+            Accepted = true;
+            accept();
         });
         return;
     }
@@ -222,13 +257,11 @@ void TOwnerPassword::ChangeTo(bool same)
     QByteArray fresh = std::move(Pending);
     Pending = QByteArray();
     if (!same) {
-        Tell("The new password and its repetition differ. Type the new password twice.");
-        ui.NewPassword->setFocus();
+        Tell("The new password and its repetition differ. Type the new password twice.", ui.NewPassword);
         return;
     }
     if (fresh.isEmpty() && !Lock.IsSet()) {
-        Tell("Type the new password twice.");
-        ui.NewPassword->setFocus();
+        Tell("Type the new password twice.", ui.NewPassword);
         return;
     }
     if (fresh.isEmpty()) {
@@ -246,7 +279,7 @@ void TOwnerPassword::ChangeTo(bool same)
         },
         [this](const std::string& hash) {
             // Empty: the hash could not be made.
-            if (hash.empty()) Tell("The owner password could not be saved.");
+            if (hash.empty()) Tell("The owner password could not be saved.", ui.NewPassword);
             else Store(hash);
         });
 }
@@ -254,7 +287,7 @@ void TOwnerPassword::ChangeTo(bool same)
 void TOwnerPassword::Store(const std::string& hash)
 {
     if (!Lock.ChangeHash(hash)) {
-        Tell("The owner password could not be saved.");
+        Tell("The owner password could not be saved.", ui.NewPassword);
         return;
     }
     Accepted = true;
@@ -271,7 +304,7 @@ void TOwnerPassword::CancelButtonClick()
     reject();
 }
 
-bool AskOwner(QWidget* owner, OwnerLock& lock)
+bool AskOwner(QWidget* owner, OwnerLock& lock, const QString& action)
 {
     // One check at a time: while the dialog checks, a second guard (say from
     // the tray) neither asks nor allows.
@@ -281,7 +314,7 @@ bool AskOwner(QWidget* owner, OwnerLock& lock)
         MessageBox(owner, LockedOutText(lock), "Owner Password");
         return false;
     }
-    TOwnerPassword dialog(owner, lock, TOwnerPassword::Ask);
+    TOwnerPassword dialog(owner, lock, TOwnerPassword::Ask, action);
     dialog.exec();
     return dialog.Accepted;
 }

@@ -6,15 +6,18 @@
 #include <QPointer>
 #include <functional>
 
-// "Owner Password": asks for the password (one field), or sets, changes or
-// removes it (the current one when set, then the new one twice). Hashes are
-// checked and made on a worker thread; meanwhile the dialog repaints but
-// takes no input and cannot be closed.
+// "Owner Password": asks for the password (one field) before an action it
+// names, or sets, changes or removes it (the current one when set, then the
+// new one twice). Hashes are checked and made on a worker thread; meanwhile
+// the dialog repaints but takes no input and cannot be closed. A wrong
+// password keeps it open: the status line says so, and the field takes the
+// next try.
 class TOwnerPassword : public ModalForm {
     Q_OBJECT
 public:
     enum Mode { Ask, Change };
-    TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode);
+    // action completes "Enter the owner password to ...", e.g. "open User Names".
+    TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode, const QString& action = QString());
     ~TOwnerPassword() override;
 
     void OkButtonClick();
@@ -31,8 +34,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // Checks the field's password; then gets whether it was right, after a
-    // message when it was wrong or no try was taken.
+    // Checks the field's password; then gets whether it was right. When it was
+    // wrong or no try was taken, the status line says so and the field has the focus.
     void CheckCurrent(QLineEdit* field, std::function<void(bool)> then);
     // With the current password right: the new one, as typed twice.
     void ChangeTo(bool same);
@@ -40,7 +43,8 @@ private:
     template <class Work, class Done>
     void RunAside(const QString& status, Work work, Done done);
     void SetWorking(const QString& status);
-    void Tell(const QString& text);
+    // Shows the text in the status line, for screen readers too, and puts the focus in the field.
+    void Tell(const QString& text, QLineEdit* field);
     OwnerLock& Lock;
     Mode Kind;
     bool Working = false;
@@ -49,8 +53,9 @@ private:
     QPointer<QWidget> Focused; // where the focus was before the work began
 };
 
-// Asks for the owner password when one is set: true when it was given, or none is set.
-// False at once, without a dialog, while another check of the password is under way.
-bool AskOwner(QWidget* owner, OwnerLock& lock);
+// Asks for the owner password when one is set, naming the action it is for
+// ("open User Names"): true when it was given, or none is set. False at once,
+// without a dialog, while another check of the password is under way.
+bool AskOwner(QWidget* owner, OwnerLock& lock, const QString& action);
 // The text of the message while no try is taken.
 QString LockedOutText(const OwnerLock& lock);

@@ -122,7 +122,10 @@ bool TShowChange::eventFilter(QObject* watched, QEvent* e)
     case QEvent::ShortcutOverride: {
         // A key held down since the grace period repeats; only a fresh press answers.
         const auto* key = static_cast<QKeyEvent*>(e);
-        return key->isAutoRepeat() || InGracePeriod(key);
+        if (!key->isAutoRepeat() && !InGracePeriod(key)) return false;
+        // Taken here, so that no mnemonic (Alt+O) acts on it either.
+        if (e->type() == QEvent::ShortcutOverride) e->accept();
+        return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -83,7 +83,7 @@ void TMainWin::closeEvent(QCloseEvent* e)
 {
     // While a cycle runs, only the owner ends the program.
     bool allowed = true;
-    Guarded(this, [&] { allowed = Closed || Ending || !Cycle.Running() || Guard.Allows(); });
+    Guarded(this, [&] { allowed = Closed || Ending || !Cycle.Running() || Guard.Allows("exit Rotapass 97"); });
     if (!allowed) {
         e->ignore();
         return;
@@ -158,14 +158,14 @@ void TMainWin::FormShow()
 
 void TMainWin::DoUsers()
 {
-    if (!Guard.Allows()) return;
+    if (!Guard.Allows("open User Names")) return;
     TAddUserNames dialog(this, Config);
     dialog.exec();
 }
 
 void TMainWin::DoSchedules()
 {
-    if (!Guard.Allows()) return;
+    if (!Guard.Allows("open Schedules")) return;
     {
         TAddSchedule dialog(this, Config);
         dialog.exec();
@@ -219,7 +219,7 @@ TSchedRec TMainWin::LoadARec(int RecNo) const
 
 void TMainWin::MenuSoundClick()
 {
-    if (!Guard.Allows()) {
+    if (!Guard.Allows(Config.Values.UseSound ? "turn Use Sound off" : "turn Use Sound on")) {
         ui.MenuSound->setChecked(Config.Values.UseSound);
         return;
     }
@@ -252,7 +252,7 @@ void TMainWin::FormActivate()
 
 void TMainWin::MenuHideClick()
 {
-    if (!Guard.Allows()) {
+    if (!Guard.Allows(Config.Values.HideIt ? "turn Hidden Mode off" : "turn Hidden Mode on")) {
         ui.MenuHide->setChecked(Config.Values.HideIt);
         return;
     }
@@ -263,7 +263,7 @@ void TMainWin::MenuHideClick()
 
 void TMainWin::MenuWarnClick()
 {
-    if (!Guard.Allows()) {
+    if (!Guard.Allows(Config.Values.WarnIt ? "turn Warn Before Turn Ends off" : "turn Warn Before Turn Ends on")) {
         ui.MenuWarn->setChecked(Config.Values.WarnIt);
         return;
     }

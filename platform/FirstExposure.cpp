@@ -75,11 +75,23 @@ std::optional<qint64> FirstExposure::SinceNow() const
 
 std::optional<qint64> FirstExposure::Since(const QInputEvent* e) const
 {
-    if (!X11::Available() || forcedMono) return SinceNow();
-    // Until the server has told the time of the exposure, nothing counts as late enough.
-    if (!exposedServer) return std::nullopt;
+    const std::optional<uint32_t> server = forcedMono ? forcedServer : exposedServer;
+    if (!server) {
+        // Until the server has told the time of the exposure, nothing counts as late enough.
+        if (X11::Available() && !forcedMono) return std::nullopt;
+        return SinceNow();
+    }
+    const std::optional<qint64> arrived = SinceNow();
+    // Events passed on by the accessibility layer (a screen reader's key listener)
+    // come without the server's time, or with one from elsewhere: they count from
+    // when they arrive.
+    const uint32_t stamp = uint32_t(e->timestamp());
+    if (stamp == 0) return arrived;
     // Server time is 32-bit milliseconds that wrap; the difference does not.
-    return qint64(int32_t(uint32_t(e->timestamp()) - *exposedServer));
+    const qint64 made = qint64(int32_t(stamp - *server));
+    // Later than the server's time now, or long before the window was there.
+    if (made > *arrived + 1000 || made < -StaleMs) return arrived;
+    return made;
 }
 
 bool FirstExposure::Stamped() const
@@ -90,5 +102,12 @@ bool FirstExposure::Stamped() const
 void FirstExposure::SetExposedMsAgo(qint64 ms)
 {
     exposedMono = MonotonicMs() - ms;
+    forcedServer.reset();
     forcedMono = true;
+}
+
+void FirstExposure::SetExposedMsAgo(qint64 ms, uint32_t serverTime)
+{
+    SetExposedMsAgo(ms);
+    forcedServer = serverTime;
 }

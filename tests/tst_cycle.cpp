@@ -260,17 +260,65 @@ private slots:
         const std::function<void(TShowChange&)> inputs[] = {
             [](TShowChange& n) { QTest::keyClick(n.ui.OkButton, Qt::Key_Space); },
             [](TShowChange& n) { QTest::keyClick(n.ui.OkButton, Qt::Key_Return); },
+            [](TShowChange& n) { QTest::keyClick(n.ui.OkButton, Qt::Key_O, Qt::AltModifier); },
             [](TShowChange& n) { QTest::mouseClick(n.ui.OkButton, Qt::LeftButton); },
         };
         for (const auto& input : inputs) {
             TShowChange notice(win.get());
             bool closed = false;
             RunModal(notice, [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&notice)); // where its Alt+O works
                 notice.Exposure->SetExposedMsAgo(shownMs);
                 input(notice);
-                closed = !notice.isVisible();
+                // A mnemonic clicks after a moment.
+                closed = QTest::qWaitFor([&] { return !notice.isVisible(); }, closes ? 2000 : 300);
             });
-            QCOMPARE(closed, closes);
+            QVERIFY2(closed == closes, qPrintable(QString("input %1").arg(&input - inputs)));
+        }
+    }
+
+    // Keys that a screen reader's listener has seen come back to the program posted
+    // again, without the server's time or with one from elsewhere; they count from
+    // when they arrive. Keys with the server's time count from when they were made.
+    void noticeKeysWithoutServerTime_data()
+    {
+        const uint32_t exposed = 1000000; // the exposure, in the server's time
+        QTest::addColumn<int>("shownMs");
+        QTest::addColumn<uint>("stamp");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no time, at first") << 300 << 0u << false;
+        QTest::newRow("no time, later") << 3000 << 0u << true;
+        QTest::newRow("stale time, at first") << 300 << uint(exposed - 3600000) << false;
+        QTest::newRow("stale time, later") << 3000 << uint(exposed - 3600000) << true;
+        QTest::newRow("time ahead of the server's, at first") << 300 << uint(exposed + 5000) << false;
+        QTest::newRow("made at first, handled later") << 3000 << uint(exposed + 200) << false;
+        QTest::newRow("made later") << 3000 << uint(exposed + 2000) << true;
+    }
+    void noticeKeysWithoutServerTime()
+    {
+        QFETCH(int, shownMs);
+        QFETCH(uint, stamp);
+        QFETCH(bool, closes);
+        watching = false;
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_O, Qt::AltModifier}};
+        for (const auto& pressed : keys) {
+            const Qt::Key key = pressed.first;
+            const Qt::KeyboardModifiers modifiers = pressed.second;
+            TShowChange notice(win.get());
+            bool closed = false;
+            RunModal(notice, [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&notice));
+                notice.Exposure->SetExposedMsAgo(shownMs, 1000000);
+                const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Space ? " " : "o";
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    auto* e = new QKeyEvent(type, key, modifiers, text);
+                    e->setTimestamp(stamp);
+                    QCoreApplication::postEvent(notice.ui.OkButton, e);
+                }
+                closed = QTest::qWaitFor([&] { return !notice.isVisible(); }, closes ? 2000 : 300);
+            });
+            QVERIFY2(closed == closes, qPrintable(QKeySequence(key | modifiers).toString()));
         }
     }
 

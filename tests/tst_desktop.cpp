@@ -17,6 +17,7 @@
 #include "store/Common.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QLabel>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -25,6 +26,77 @@
 #include <csignal>
 
 using namespace X11Test;
+
+// A private accessibility bus, as a screen reader's session has one, with a
+// listener on it, so that Qt's programs send it their events and hand it their
+// keys. Hears which objects come to show and which take the focus.
+class ScreenReader : public QObject {
+    Q_OBJECT
+public:
+    bool Missing = false; // at-spi2-core is not installed: the test is skipped
+    QStringList Heard;    // "shown <name>", "focus <name>: <description>"
+
+    void Start()
+    {
+        const QString launcherExe = "/usr/libexec/at-spi-bus-launcher";
+        if (!QFile::exists(launcherExe)) {
+            Missing = true;
+            QSKIP("at-spi2-core is not installed");
+        }
+        QDBusConnection session = QDBusConnection::sessionBus();
+        QVERIFY(session.isConnected());
+        Launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+        Launcher.start(launcherExe, {"--launch-immediately"});
+        QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered("org.a11y.Bus"), 10000);
+        const QDBusReply<QString> address =
+            session.call(QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+        QVERIFY2(address.isValid(), qPrintable(address.error().message()));
+        Bus = QDBusConnection::connectToBus(address.value(), "screen-reader");
+        QVERIFY(Bus.isConnected());
+        QVERIFY(Bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", this,
+                            SLOT(StateChanged(QDBusMessage))));
+        const QDBusMessage registered = Bus.call(QDBusMessage::createMethodCall(
+            "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent")
+            << QString("object:"));
+        QVERIFY2(registered.type() == QDBusMessage::ReplyMessage, qPrintable(registered.errorMessage()));
+    }
+
+    ~ScreenReader() override
+    {
+        QDBusConnection::disconnectFromBus("screen-reader");
+        if (Launcher.state() == QProcess::NotRunning) return;
+        Launcher.terminate();
+        if (!Launcher.waitForFinished(5000)) Launcher.kill();
+        Launcher.waitForFinished(5000);
+        QProcess::execute("xprop", {"-root", "-remove", "AT_SPI_BUS"});
+    }
+
+    // A program of Qt's that talks to this bus.
+    static QProcessEnvironment Environment()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        return env;
+    }
+
+private slots:
+    void StateChanged(const QDBusMessage& m)
+    {
+        const QList<QVariant> args = m.arguments();
+        const QString state = args.value(0).toString();
+        if (args.value(1).toInt() != 1 || (state != "showing" && state != "focused")) return;
+        const auto text = [&](const char* property) {
+            QDBusMessage get = QDBusMessage::createMethodCall(m.service(), m.path(), "org.freedesktop.DBus.Properties", "Get");
+            get << QString("org.a11y.atspi.Accessible") << QString(property);
+            return Bus.call(get, QDBus::Block, 2000).arguments().value(0).value<QDBusVariant>().variant().toString();
+        };
+        Heard << (state == "showing" ? "shown " + text("Name") : "focus " + text("Name") + ": " + text("Description"));
+    }
+
+private:
+    QProcess Launcher;
+    QDBusConnection Bus{QString()};
+};
 
 class TestDesktop : public QObject {
     Q_OBJECT
@@ -280,7 +352,7 @@ private slots:
             QVERIFY(Managed(&notice));
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
             const QPoint ok = Device(notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center()));
-            XdoTool({"key", "space", "Return"});
+            XdoTool({"key", "space", "Return", "alt+o"});
             XdoTool({"mousemove", "--sync", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
@@ -288,6 +360,80 @@ private slots:
             XdoTool({"key", "space"});
             QTRY_VERIFY(!notice.isVisible());
         });
+    }
+
+    // With a screen reader's listener on the accessibility bus, Qt hands every key to
+    // it and takes back a copy without the server's time. Such keys, Alt+O too, are
+    // ignored within the grace period and answer the notice after it.
+    void noticeTakesKeysPassedOnForAScreenReader()
+    {
+        ScreenReader reader;
+        reader.Start();
+        if (QTest::currentTestFailed() || reader.Missing) return;
+        QProcess probe;
+        probe.setProcessEnvironment(ScreenReader::Environment());
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.setReadChannel(QProcess::StandardOutput);
+        probe.start(NOTICE_PROBE_EXE);
+        const auto stopProbe = qScopeGuard([&] {
+            if (probe.state() != QProcess::NotRunning) probe.kill();
+            probe.waitForFinished(5000);
+        });
+        QStringList said;
+        const auto heard = [&](const QString& line) {
+            while (probe.canReadLine()) said << QString::fromUtf8(probe.readLine()).trimmed();
+            return said.contains(line);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), 10000);
+        XdoTool({"key", "Return", "space", "alt+o"});
+        QTest::qWait(500);
+        QVERIFY2(!heard("answered"), qPrintable(said.join(", ")));
+        QTRY_VERIFY_WITH_TIMEOUT(heard("grace over"), 5000);
+        QVERIFY2(!heard("answered"), qPrintable(said.join(", ")));
+        XdoTool({"key", "Return"});
+        QTRY_VERIFY2_WITH_TIMEOUT(heard("answered"), qPrintable(said.join(", ")), 5000);
+        // The keys did come back without the server's time, as for a screen reader.
+        QVERIFY2(said.contains("key 0"), qPrintable(said.join(", ")));
+    }
+
+    // A wrong owner password, typed as a screen reader's user would: the dialog stays,
+    // its status line comes to show with the message, and the focus comes back to the
+    // field, which carries the message too; the right one then opens what was asked for.
+    void wrongPasswordReachesTheScreenReader()
+    {
+        ScreenReader reader;
+        reader.Start();
+        if (QTest::currentTestFailed() || reader.Missing) return;
+        QTemporaryDir folders;
+        QProcess probe;
+        QProcessEnvironment env = ScreenReader::Environment();
+        env.insert("XDG_CONFIG_HOME", folders.path());
+        env.insert("XDG_STATE_HOME", folders.path());
+        probe.setProcessEnvironment(env);
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.setReadChannel(QProcess::StandardOutput);
+        probe.start(PASSWORD_PROBE_EXE);
+        const auto stopProbe = qScopeGuard([&] {
+            if (probe.state() != QProcess::NotRunning) probe.kill();
+            probe.waitForFinished(5000);
+        });
+        QStringList said;
+        const auto heard = [&](const QString& line) {
+            while (probe.canReadLine()) said << QString::fromUtf8(probe.readLine()).trimmed();
+            return said.contains(line);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), 10000);
+        reader.Heard.clear();
+        XdoTool({"type", "wrong"});
+        XdoTool({"key", "Return"});
+        const QString shown = "shown Wrong password.", focus = "focus Password: Wrong password.";
+        QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(shown) && reader.Heard.contains(focus),
+                                  qPrintable(reader.Heard.join(" | ")), 10000);
+        QVERIFY2(!heard("rejected"), qPrintable(said.join(", ")));
+        // Typed into the same field again.
+        XdoTool({"type", "pw"});
+        XdoTool({"key", "Return"});
+        QTRY_VERIFY2_WITH_TIMEOUT(heard("accepted"), qPrintable(said.join(", ")), 10000);
     }
 
     // Another program's window, even one the user has just activated, stays below the notice.

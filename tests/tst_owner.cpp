@@ -16,6 +16,7 @@
 #include "platform/Profile.h"
 #include "store/Common.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -49,29 +51,44 @@ class TestOwner : public QObject {
     std::unique_ptr<TMainWin> win;
     QStringList passwords; // answers to the password dialog, in order; none: Cancel
     QStringList seen;      // the modal windows that came up
+    QStringList prompts;   // what each password dialog asked for
+    QStringList told;      // the password dialogs' status lines after each try
     std::function<void()> whileAsked; // runs once while the password dialog is up
     bool watching = false;
 
-    // Answers every modal window as it comes up: the password from the list,
-    // a notice with Ok, any other window with its close.
+    // Answers every modal window as it comes up: the password dialog with the
+    // passwords from the list, one try after another, then Cancel; a notice
+    // with Ok, any other window with its close.
     void Watch()
     {
         QTimer::singleShot(2, this, [this] {
             if (!watching) return;
             Watch();
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->property("seen").toBool()) return;
-            w->setProperty("seen", true);
             if (auto* d = qobject_cast<TOwnerPassword*>(w)) {
-                seen << "password";
-                if (whileAsked) std::exchange(whileAsked, nullptr)();
+                const bool first = !d->property("seen").toBool();
+                // The last try is still being checked.
+                if (d->Busy() || (!first && !d->ui.Status->isVisible())) return;
+                if (first) {
+                    d->setProperty("seen", true);
+                    seen << "password";
+                    prompts << d->ui.Prompt->text();
+                    if (whileAsked) std::exchange(whileAsked, nullptr)();
+                } else {
+                    const bool clipped = d->ui.Status->width() < d->ui.Status->sizeHint().width();
+                    told << d->ui.Status->text() + (clipped ? " (clipped)" : "");
+                }
                 if (passwords.isEmpty()) {
                     d->ui.CancelButton->click();
                 } else {
                     d->ui.Password->setText(passwords.takeFirst());
                     d->ui.OkButton->click();
                 }
-            } else if (auto* n = qobject_cast<TShowChange*>(w)) {
+                return;
+            }
+            if (!w || w->property("seen").toBool()) return;
+            w->setProperty("seen", true);
+            if (auto* n = qobject_cast<TShowChange*>(w)) {
                 seen << "notice";
                 n->ui.OkButton->click();
             } else {
@@ -93,6 +110,8 @@ class TestOwner : public QObject {
         win->Config.Values.UseSound = false;
         win->ui.MenuSound->setChecked(false);
         seen.clear();
+        prompts.clear();
+        told.clear();
         passwords.clear();
         watching = true;
         Watch();
@@ -389,26 +408,42 @@ private slots:
         QVERIFY(!win->Controller->Tray->IsVisible());
     }
 
-    // With a password set, each of these asks for it: a wrong one changes
-    // nothing, the right one lets the control act.
+    // With a password set, each of these asks for it, naming what it unlocks:
+    // a wrong one keeps the dialog open and changes nothing, the right one
+    // then lets the control act.
     void guardedControls_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("done"); // what the right password lets happen
-        const QStringList toggled{"sound", "hide", "warn"};
-        for (const auto& [c, done] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"users", "seen password,TAddUserNames"}, {"schedules", "seen password,TAddSchedule"},
-                 {"sound", "toggled"}, {"hide", "toggled"}, {"warn", "toggled"},
-                 {"activate", "seen password,notice"}, {"exit", "closed 1"}, {"close", "closed 1"},
-                 {"pause", "paused 1"}, {"next", "turn 2"}, {"add", "extra 5"}, {"stop", "running 0"},
-                 {"tray pause", "paused 1"}, {"tray next", "turn 2"}, {"tray add", "extra 5"}})
-            QTest::newRow(c) << QString(c) << QString(done);
+        QTest::addColumn<QString>("action"); // the dialog's "Enter the owner password to ..."
+        for (const auto& [c, done, action] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+                 {"users", "seen password,TAddUserNames", "open User Names"},
+                 {"schedules", "seen password,TAddSchedule", "open Schedules"},
+                 {"sound", "toggled", "turn Use Sound on"},
+                 {"hide", "toggled", "turn Hidden Mode on"},
+                 {"warn", "toggled", "turn Warn Before Turn Ends on"},
+                 {"activate", "seen password,notice", "activate the schedule Evening & night"},
+                 {"exit", "closed 1", "exit Rotapass 97"},
+                 {"close", "closed 1", "exit Rotapass 97"},
+                 {"pause", "paused 1", "pause the turn for Anna"},
+                 {"next", "turn 2", "go on to the next turn"},
+                 {"add", "extra 5", "add 5 minutes to the turn for Anna"},
+                 {"stop", "running 0", "stop the schedule Evening & night"},
+                 {"tray pause", "paused 1", "pause the turn for Anna"},
+                 {"tray next", "turn 2", "go on to the next turn"},
+                 {"tray add", "extra 5", "add 5 minutes to the turn for Anna"}})
+            QTest::newRow(c) << QString(c) << QString(done) << QString(action);
     }
     void guardedControls()
     {
         QFETCH(QString, control);
         QFETCH(QString, done);
+        QFETCH(QString, action);
         StartGuardedCycle(IDYES);
+        // Each toggle is asked for the way it would turn.
+        for (auto [name, on] : {std::pair{"Use Sound", win->Config.Values.UseSound}, std::pair{"Hidden Mode", win->Config.Values.HideIt},
+                                std::pair{"Warn Before Turn Ends", win->Config.Values.WarnIt}})
+            if (on && action == QString("turn %1 on").arg(name)) action = QString("turn %1 off").arg(name);
         const auto act = [&] {
             Ui::MainWin& u = win->ui;
             if (control == "users") u.MenuUsers->trigger();
@@ -430,23 +465,21 @@ private slots:
             QTRY_VERIFY(!QApplication::activeModalWidget());
         };
         const QString before = Signature();
-        passwords = {"Owner"};
+        passwords = {"Owner"}; // then Cancel
         act();
         QCOMPARE(seen, QStringList{"password"});
-        QCOMPARE(MsgBoxTesting::Log().last(), "Owner Password|Wrong password.");
+        QCOMPARE(prompts, QStringList{"Enter the owner password to " + action + "."});
+        QCOMPARE(told, QStringList{"Wrong password."});
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
         seen.clear();
         QCOMPARE(Signature(), before);
         QCOMPARE(win->ui.MenuSound->isChecked(), win->Config.Values.UseSound);
         QCOMPARE(win->ui.MenuHide->isChecked(), win->Config.Values.HideIt);
         QCOMPARE(win->ui.MenuWarn->isChecked(), win->Config.Values.WarnIt);
-        passwords = {};
-        act(); // cancelled
-        QCOMPARE(seen, QStringList{"password"});
-        seen.clear();
-        QCOMPARE(Signature(), before);
-        passwords = {"owner"};
+        passwords = {"0wner", "owner"}; // in the same dialog
         act();
         QCOMPARE(seen.value(0), "password");
+        QCOMPARE(seen.count("password"), 1);
         QString expected = done;
         if (done == "toggled") {
             const QRegularExpression was(control + " (\\d)");
@@ -491,6 +524,7 @@ private slots:
         QTest::addColumn<bool>("resumed");
         QTest::newRow("right password") << QStringList{"owner"} << false;
         QTest::newRow("wrong password") << QStringList{"Owner"} << true;
+        QTest::newRow("wrong, then right") << QStringList{"Owner", "owner"} << false;
         QTest::newRow("cancelled") << QStringList{} << true;
     }
     void declineNeedsThePassword()
@@ -513,14 +547,22 @@ private slots:
         QCOMPARE(ReadTurnLog(Files.TurnLogFile()).size(), resumed ? size_t(0) : size_t(1));
     }
 
-    // Three wrong passwords in a row: for 30 s no dialog comes up at all.
+    // Three wrong passwords in a row: the dialog says when to try again and
+    // takes no try meanwhile; for 30 s no dialog comes up at all.
     void lockOutFromTheWindow()
     {
         StartGuardedCycle(IDOK);
         passwords = {"a", "b", "c", "owner"};
-        for (int i = 0; i < 4; ++i) win->ui.CycleAdd->trigger();
-        QCOMPARE(seen, (QStringList{"password", "password", "password"}));
-        QCOMPARE(MsgBoxTesting::Log().last(), "Owner Password|Three wrong passwords. Try again in 30 seconds.");
+        win->ui.CycleAdd->trigger();
+        QCOMPARE(seen, QStringList{"password"});
+        QCOMPARE(told, (QStringList{"Wrong password.", "Wrong password.", "Wrong password. Try again in 30 seconds.",
+                                    "Three wrong passwords. Try again in 30 seconds."}));
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
+        QCOMPARE(win->Cycle.Extension(), 0);
+        passwords = {"owner"};
+        win->ui.CycleAdd->trigger();
+        QCOMPARE(seen, QStringList{"password"});
+        QCOMPARE(MsgBoxTesting::Log(), QStringList{"Owner Password|Three wrong passwords. Try again in 30 seconds."});
         QCOMPARE(win->Cycle.Extension(), 0);
         now += std::chrono::seconds(30);
         win->ui.CycleAdd->trigger();
@@ -572,13 +614,15 @@ private slots:
         dialog.ui.Repeat->setText(repeat);
         dialog.ui.OkButton->click();
         QTRY_VERIFY(!dialog.Busy());
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
         if (message.isEmpty()) {
             QVERIFY(dialog.Accepted);
             QVERIFY(!dialog.isVisible());
         } else {
-            QVERIFY(MsgBoxTesting::Log().last().startsWith("Owner Password|"));
-            QVERIFY(MsgBoxTesting::Log().last().contains(message));
             QVERIFY(dialog.isVisible());
+            QVERIFY(dialog.ui.Status->isVisible());
+            QVERIFY2(dialog.ui.Status->text().contains(message), qPrintable(dialog.ui.Status->text()));
+            QVERIFY2(dialog.ui.Status->width() >= dialog.ui.Status->sizeHint().width(), "the message is cut off");
         }
         for (QLineEdit* field : {dialog.ui.Current, dialog.ui.NewPassword, dialog.ui.Repeat}) QVERIFY(field->text().isEmpty());
         OwnerLock read = Fresh();
@@ -587,15 +631,22 @@ private slots:
         QVERIFY(!Ini().contains(("=" + fresh + "\r").toUtf8()) || fresh.isEmpty());
     }
 
-    // The asking dialog: one masked field, Ok and Cancel, all by keyboard.
+    // The asking dialog: what it unlocks, one masked field, Ok and Cancel, all
+    // by keyboard. A wrong password keeps it open with the field empty and in
+    // focus, and says so in the dialog, to screen readers too (tst_desktop
+    // hears it on the accessibility bus), at every try.
     void askDialog()
     {
         OwnerLock lock = Fresh();
         QByteArray bytes = "pw";
         QVERIFY(lock.Change(bytes));
-        TOwnerPassword dialog(nullptr, lock, TOwnerPassword::Ask);
+        TOwnerPassword dialog(nullptr, lock, TOwnerPassword::Ask, "open User Names");
         QCOMPARE(dialog.windowTitle(), "Owner Password");
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.ui.Prompt->isVisible());
+        QCOMPARE(dialog.ui.Prompt->text(), "Enter the owner password to open User Names.");
+        QCOMPARE(dialog.accessibleDescription(), dialog.ui.Prompt->text());
         QVERIFY(dialog.ui.Password->isVisible());
         QCOMPARE(dialog.ui.PasswordLabel->text(), "&Password");
         QCOMPARE(dialog.ui.PasswordLabel->buddy(), dialog.ui.Password);
@@ -606,6 +657,20 @@ private slots:
             QVERIFY(!w->isVisible());
         QVERIFY(dialog.ui.OkButton->focusPolicy() & Qt::TabFocus);
         QVERIFY(dialog.ui.CancelButton->focusPolicy() & Qt::TabFocus);
+
+        for (const QString wrong : {"pW", "Pw"}) {
+            QTest::keyClicks(dialog.ui.Password, wrong);
+            QTest::keyClick(dialog.ui.Password, Qt::Key_Return);
+            QTRY_VERIFY(!dialog.Busy());
+            QVERIFY(dialog.isVisible());
+            QVERIFY(!dialog.Accepted);
+            QVERIFY(dialog.ui.Password->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), dialog.ui.Password);
+            QVERIFY(dialog.ui.Status->isVisible());
+            QCOMPARE(dialog.ui.Status->text(), "Wrong password.");
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog.ui.Status)->text(QAccessible::Name), "Wrong password.");
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog.ui.Password)->text(QAccessible::Description), "Wrong password.");
+        }
         QTest::keyClicks(dialog.ui.Password, "pw");
         QTest::keyClick(dialog.ui.Password, Qt::Key_Return);
         QVERIFY(dialog.ui.Password->text().isEmpty());
@@ -617,7 +682,7 @@ private slots:
     // and painting go on, but nothing in it can be used a second time: Ok,
     // Cancel and the fields are disabled, Escape and the window's close do
     // nothing, and the wait cursor and a status line say why. The outcome is
-    // the one a quick check would give, with its one message.
+    // the one a quick check would give, with its one message in the status line.
     void staysResponsive_data()
     {
         QTest::addColumn<bool>("ask");
@@ -693,7 +758,7 @@ private slots:
         dialog.installEventFilter(&counter);
         timer.start();
         QTest::keyClick(field, Qt::Key_Return);
-        QTRY_VERIFY(!dialog.isVisible() || !MsgBoxTesting::Log().isEmpty());
+        QTRY_VERIFY(!dialog.isVisible() || (dialog.ui.OkButton->isEnabled() && status && status->isVisible()));
         timer.stop();
         QVERIFY2(busyTicks >= 2, qPrintable(QString::number(busyTicks)));
         QVERIFY(paints > 0);
@@ -701,19 +766,21 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
 
         QCOMPARE(dialog.Accepted, accepted);
-        QCOMPARE(MsgBoxTesting::Log(), message.isEmpty() ? QStringList() : QStringList{"Owner Password|" + message});
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
         for (QWidget* w : controls) QVERIFY(w->isEnabled());
-        QVERIFY(status && !status->isVisible());
-        // Ask ends either way; Change stays open only for a wrong current password.
-        QCOMPARE(dialog.isVisible(), !ask && !accepted);
+        QCOMPARE(status->isVisible(), !message.isEmpty());
+        if (!message.isEmpty()) QCOMPARE(status->text(), message);
+        // A wrong password keeps it open, with the focus in the field for the next try.
+        QCOMPARE(dialog.isVisible(), !accepted);
         if (dialog.isVisible()) {
-            QCOMPARE(dialog.focusWidget(), dialog.ui.Current);
+            QLineEdit* again = ask ? dialog.ui.Password : dialog.ui.Current;
+            QCOMPARE(dialog.focusWidget(), again);
             // And it is usable again, by keyboard.
-            QTest::keyClicks(dialog.ui.Current, old);
+            QTest::keyClicks(again, old);
             dialog.ui.NewPassword->setText(fresh);
             dialog.ui.Repeat->setText(fresh);
-            QTest::keyClick(dialog.ui.Current, Qt::Key_Return);
+            QTest::keyClick(again, Qt::Key_Return);
             QTRY_VERIFY(!dialog.isVisible());
             QVERIFY(dialog.Accepted);
         }
@@ -736,7 +803,7 @@ private slots:
             auto* d = qobject_cast<TOwnerPassword*>(QApplication::activeModalWidget());
             if (!d || d->ui.OkButton->isEnabled() || tries > 0) return;
             ++tries;
-            answers << AskOwner(win.get(), win->Owner);
+            answers << AskOwner(win.get(), win->Owner, "add 5 minutes to the turn for Anna");
             win->Controller->Tray->AddMinutesAction->trigger();
             win->Controller->Tray->NextTurnAction->trigger();
         });
@@ -751,7 +818,7 @@ private slots:
         QCOMPARE(win->Cycle.Entry(), 1);
         // Once the check is over the next guard asks again.
         passwords = {"owner"};
-        QVERIFY(AskOwner(win.get(), win->Owner));
+        QVERIFY(AskOwner(win.get(), win->Owner, "add 5 minutes to the turn for Anna"));
         QCOMPARE(seen, (QStringList{"password", "password"}));
     }
 };

@@ -1,0 +1,59 @@
+// A turn notice on its own, as the program shows it, for a test that types at it
+// from outside. Prints "ready" once the notice has the focus and knows when it came
+// on screen, "grace over" when its grace period has passed, "key <time>" for each
+// key press that reaches Ok, and "answered" when Ok is taken; then ends.
+#include "app/ShowIt.h"
+#include "platform/FirstExposure.h"
+#include "platform/WorkArea.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+void Say(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+struct KeyLog : QObject {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) Say("key " + QByteArray::number(static_cast<QKeyEvent*>(e)->timestamp()));
+        return false;
+    }
+};
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QRect area = PrimaryWorkArea();
+    ScreenLeft = area.left();
+    ScreenTop = area.top();
+    ScreenWidth = area.width();
+    ScreenHeight = area.height();
+    TShowChange notice(nullptr);
+    notice.ui.Line1->setText("Time is up for Anna.");
+    notice.ui.Line2->setText("It is now the turn for Ben.");
+    KeyLog log;
+    notice.ui.OkButton->installEventFilter(&log);
+    QObject::connect(notice.ui.OkButton, &QPushButton::clicked, [] { Say("answered"); });
+    QTimer poll;
+    bool ready = false, over = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!ready && notice.Exposure->Stamped() && notice.ui.OkButton->hasFocus()) {
+            ready = true;
+            Say("ready");
+        }
+        if (ready && !over && !notice.InGracePeriod()) {
+            over = true;
+            Say("grace over");
+        }
+    });
+    poll.start(10);
+    notice.exec();
+    return 0;
+}
