@@ -197,18 +197,32 @@ private slots:
                 const QSize client = ClientRect(id).size();
                 return qAbs(client.width() - want.width()) <= 3 * ratio && qAbs(client.height() - want.height()) <= 3 * ratio;
             };
+            const auto seen = [&] {
+                const QRect outer = OuterRect(id);
+                const auto [m, want] = expected();
+                return QString("%1 on %2 (work area %3,%4 %5x%6), %7%: %8x%9 expected, outer %10,%11 %12x%13")
+                    .arg(QString(WmName()), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
+                    .arg(area.height()).arg(m).arg(want.width()).arg(want.height())
+                    .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height());
+            };
             // A window manager that tells the frame only once it has drawn it sees the notice corrected.
             Settle([&] { return placed() && sized(); });
-            const QRect outer = OuterRect(id);
-            const auto [m, want] = expected();
-            const QString seen = QString("%1 on %2 (work area %3,%4 %5x%6), %7%: %8x%9 expected, outer %10,%11 %12x%13")
-                                     .arg(QString(WmName()), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
-                                     .arg(area.height()).arg(m).arg(want.width()).arg(want.height())
-                                     .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height());
-            qInfo("%s", qPrintable(seen));
-            QVERIFY2(placed(), qPrintable(seen));
-            QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(outer), qPrintable(seen));
-            QVERIFY2(sized(), qPrintable(seen));
+            qInfo("%s", qPrintable(seen()));
+            QVERIFY2(placed(), qPrintable(seen()));
+            QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)), qPrintable(seen()));
+            QVERIFY2(sized(), qPrintable(seen()));
+
+            // Some window managers tell a first frame, then the one they drew: written here as they would,
+            // a larger frame and then the drawn one again, each refits the notice.
+            if (TilingWm()) return;
+            const QList<uint32_t> drawn = X11::Property32(id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+            QCOMPARE(drawn.size(), 4);
+            const uint32_t more = uint32_t(qRound(40 * ratio));
+            for (const QList<uint32_t>& told : {QList<uint32_t>{drawn[0], drawn[1], drawn[2] + more, drawn[3] + more}, drawn}) {
+                X11::SetProperty32(id, "_NET_FRAME_EXTENTS", "CARDINAL", told);
+                QVERIFY2(QTest::qWaitFor([&] { return placed() && sized(); }, 5000), qPrintable(seen()));
+                QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)), qPrintable(seen()));
+            }
         });
     }
 
