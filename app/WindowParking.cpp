@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 WindowParking::WindowParking(QWidget* window, std::function<bool()> hideIt)
     : QObject(window), Window(window), HideIt(std::move(hideIt))
@@ -17,6 +18,15 @@ WindowParking::WindowParking(QWidget* window, std::function<bool()> hideIt)
     Check.setSingleShot(true);
     Check.setInterval(3000);
     connect(&Check, &QTimer::timeout, this, [this] { HideIfNotMinimised(); });
+}
+
+// The window manager's word comes to the native window; the widget, minimised by the request already, hears nothing.
+bool WindowParking::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange && watched == Window->windowHandle() && Check.isActive()
+        && X11::Iconic(uint32_t(Window->winId())))
+        SeenIconic = true;
+    return QObject::eventFilter(watched, e);
 }
 
 // Open notices go along with the window.
@@ -29,18 +39,22 @@ void WindowParking::PutAway()
         // The window manager offers no minimising (tiling ones): hidden as in hidden mode.
         if (Window->isVisible()) Hide();
     } else {
+        SeenIconic = false;
         Window->showMinimized();
+        if (QWindow* handle = Window->windowHandle()) handle->installEventFilter(this);
         Check.start();
     }
 }
 
 // Hidden only when the window manager never took the request. One that minimised the window and
 // gave it back to the user since (the task bar, Alt+Tab, a pager) set its WM_STATE to Normal again,
-// which took it out of Qt's minimised state: that window stays as the user wants it.
+// which took it out of Qt's minimised state: that window stays as the user wants it. A Normal state
+// never preceded by Iconic is no restore: a window manager that tells a new window's first state
+// late takes it out of Qt's minimised state just the same.
 void WindowParking::HideIfNotMinimised()
 {
     if (Closing || !Window->isVisible() || !X11::Available() || X11::Iconic(uint32_t(Window->winId()))) return;
-    if (!Window->isMinimized()) return; // restored by the user
+    if (SeenIconic && !Window->isMinimized()) return; // restored by the user
     Hide();
     Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized); // shown again, it comes back as it was
 }

@@ -25,11 +25,15 @@ public:
     void Closed() { Closing = true; }
     const QTimer& MinimiseCheck() const { return Check; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void Hide();
     QWidget* Window;
     std::function<bool()> HideIt;
     std::optional<QPoint> HiddenAt; // where the frame was when the window was hidden
     QTimer Check;                   // after minimising: did it take?
+    bool SeenIconic = false;        // since the request, the window manager has said so
     bool Closing = false;
 };

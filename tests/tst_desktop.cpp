@@ -457,6 +457,31 @@ private slots:
         }
     }
 
+    // A window manager that tells a new window's first state (Normal) only after the request to minimise it,
+    // and lets that request go, has not given the window back to the user: it is hidden all the same.
+    // The window manager is stopped meanwhile; what it would have told is written as it would.
+    void minimiseLostBehindFirstState()
+    {
+        if (TilingWm()) QSKIP("the window manager cannot minimise");
+        const pid_t wm = WmProcess();
+        if (wm <= 0) QSKIP("the window manager's process is not known here");
+        QWidget window;
+        window.resize(320, 200);
+        WindowParking parking(&window, [] { return false; });
+        ::kill(wm, SIGSTOP);
+        const auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        window.show();
+        const uint32_t id = Id(&window);
+        X11::SetProperty32(id, "_NET_WM_ALLOWED_ACTIONS", "ATOM", {X11::Atom("_NET_WM_ACTION_MINIMIZE")});
+        QSignalSpy checked(&parking.MinimiseCheck(), &QTimer::timeout);
+        parking.PutAway();
+        QVERIFY(parking.MinimiseCheck().isActive());
+        X11::SetProperty32(id, "WM_STATE", "WM_STATE", {1, 0}); // NormalState
+        QVERIFY(checked.wait(10000));
+        QVERIFY2(window.isHidden(), qPrintable(QString("minimised %1, WM_STATE %2").arg(window.isMinimized())
+                                                   .arg(X11::Property32(id, "WM_STATE").value(0, 99))));
+    }
+
     void windowsCentredByOuterSize()
     {
         if (TilingWm()) QSKIP("the window manager places every window");
