@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <xcb/xcbext.h>
 
 using namespace X11Test;
 
@@ -91,6 +92,70 @@ class TestDesktop : public QObject {
         pgrep.waitForFinished();
         const QList<QByteArray> pids = pgrep.readAllStandardOutput().trimmed().split('\n');
         return pids.size() == 1 ? pid_t(qMax(0, pids[0].toInt())) : 0;
+    }
+
+    // Whether the X server answers a request of ours within ms: not while another client holds it grabbed.
+    static bool ServerAnswers(int ms)
+    {
+        xcb_connection_t* c = Conn();
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+        xcb_flush(c);
+        QDeadlineTimer deadline(ms);
+        for (;;) {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (xcb_poll_for_reply(c, cookie.sequence, &reply, &error)) {
+                std::free(reply);
+                std::free(error);
+                return true;
+            }
+            if (deadline.hasExpired()) {
+                xcb_discard_reply(c, cookie.sequence);
+                return false;
+            }
+            QThread::msleep(2);
+        }
+    }
+
+    // The window manager stopped (SIGSTOP) at a moment it holds no grab of the server, until this goes.
+    // Stopped within a grab, it would hold up every request of ours, so that nothing could let it go on.
+    class StoppedWm {
+    public:
+        explicit StoppedWm(pid_t wm)
+        {
+            for (int attempt = 0; wm > 0 && attempt < 50; ++attempt) {
+                ::kill(wm, SIGSTOP);
+                QDeadlineTimer stopped(2000);
+                while (!stopped.hasExpired() && !ProcessStopped(wm)) QThread::msleep(1);
+                if (ServerAnswers(200)) {
+                    pid = wm;
+                    return;
+                }
+                ::kill(wm, SIGCONT);
+                QTest::qWait(20);
+            }
+        }
+        ~StoppedWm() { Resume(); }
+        StoppedWm(const StoppedWm&) = delete;
+        StoppedWm& operator=(const StoppedWm&) = delete;
+        void Resume()
+        {
+            if (pid > 0) ::kill(pid, SIGCONT);
+            pid = 0;
+        }
+        explicit operator bool() const { return pid > 0; }
+
+    private:
+        pid_t pid = 0;
+    };
+
+    static bool ProcessStopped(pid_t pid)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return false;
+        const QByteArray text = stat.readAll();
+        const qsizetype end = text.lastIndexOf(')');
+        return end > 0 && text.mid(end + 2, 1) == "T";
     }
 
     static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
@@ -297,7 +362,7 @@ private slots:
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
             const QPoint ok = Device(notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center()));
             XdoTool({"key", "space", "Return"});
-            XdoTool({"mousemove", "--sync", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+            XdoTool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
@@ -382,13 +447,13 @@ private slots:
         const uint32_t id = Id(win.get());
         QTest::qWait(300);
         QVERIFY(Managed(win.get()));
-        ::kill(wm, SIGSTOP);
-        const auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        StoppedWm stopped(wm);
+        QVERIFY2(stopped, "the window manager kept the server grabbed");
         win->Parking->PutAway();
         QTest::qWait(50);
         win->Parking->BringBack();
         QTest::qWait(50);
-        ::kill(wm, SIGCONT);
+        stopped.Resume();
         QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
                  qPrintable(QString("not back: viewable %1, withdrawn %2, %3").arg(Viewable(id)).arg(X11::Withdrawn(id)).arg(Describe(id))));
     }
@@ -418,10 +483,8 @@ private slots:
         QSignalSpy checked(&win->Parking->MinimiseCheck(), &QTimer::timeout);
         const pid_t wm = restoredByUser ? 0 : WmProcess();
         if (!restoredByUser && wm <= 0) QSKIP("the window manager's process is not known here");
-        if (wm > 0) ::kill(wm, SIGSTOP);
-        const auto resume = qScopeGuard([wm] {
-            if (wm > 0) ::kill(wm, SIGCONT);
-        });
+        const StoppedWm stopped(wm);
+        QVERIFY2(stopped || wm == 0, "the window manager kept the server grabbed");
         // The window manager's word on the window's state, as the program hears it.
         struct StateChanges : QObject {
             int told = 0;
@@ -468,8 +531,8 @@ private slots:
         QWidget window;
         window.resize(320, 200);
         WindowParking parking(&window, [] { return false; });
-        ::kill(wm, SIGSTOP);
-        const auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        const StoppedWm stopped(wm);
+        QVERIFY2(stopped, "the window manager kept the server grabbed");
         window.show();
         const uint32_t id = Id(&window);
         X11::SetProperty32(id, "_NET_WM_ALLOWED_ACTIONS", "ATOM", {X11::Atom("_NET_WM_ACTION_MINIMIZE")});
@@ -646,7 +709,7 @@ private slots:
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
         const QPoint at = Device(icon->geometry().center());
-        XdoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        XdoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
         QTRY_VERIFY(!win->isMinimized() && win->isVisible());
 
         // Next Turn from the menu: Ben's turn, with its own minutes; Add 5 Minutes extends it.
