@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 WindowParking::WindowParking(QWidget* window, std::function<bool()> hideIt)
     : QObject(window), Window(window), HideIt(std::move(hideIt))
@@ -18,15 +17,10 @@ WindowParking::WindowParking(QWidget* window, std::function<bool()> hideIt)
     Check.setSingleShot(true);
     Check.setInterval(3000);
     connect(&Check, &QTimer::timeout, this, [this] { HideIfNotMinimised(); });
-}
-
-// The window manager's word comes to the native window; the widget, minimised by the request already, hears nothing.
-bool WindowParking::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::WindowStateChange && watched == Window->windowHandle() && Check.isActive()
-        && X11::Iconic(uint32_t(Window->winId())))
-        SeenIconic = true;
-    return QObject::eventFilter(watched, e);
+    // Read as each change comes in: Qt passes on no change to a state it already holds (minimised, as asked).
+    X11::WhenPropertyChanges(window, "WM_STATE", [this] {
+        if (Check.isActive() && X11::Iconic(uint32_t(Window->winId()))) SeenIconic = true;
+    });
 }
 
 // Open notices go along with the window.
@@ -41,7 +35,6 @@ void WindowParking::PutAway()
     } else {
         SeenIconic = false;
         Window->showMinimized();
-        if (QWindow* handle = Window->windowHandle()) handle->installEventFilter(this);
         Check.start();
     }
 }

@@ -24,9 +24,8 @@ public:
     void KeepScreenArea();
     void Closed() { Closing = true; }
     const QTimer& MinimiseCheck() const { return Check; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    // Since the last request, the window manager has said the window is minimised.
+    bool MinimisedSeen() const { return SeenIconic; }
 
 private:
     void Hide();

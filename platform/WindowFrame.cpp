@@ -2,8 +2,6 @@
 
 #include "platform/X11.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QtMath>
 #include <QPointer>
@@ -13,7 +11,6 @@
 #include <QWindow>
 #include <memory>
 #include <optional>
-#include <xcb/xcb.h>
 
 namespace {
 QMarginsF lastSeen;
@@ -58,41 +55,6 @@ bool QtKnowsFrame(QWidget* window)
 {
     return window->frameGeometry() != window->geometry();
 }
-
-// Hears the window manager set _NET_FRAME_EXTENTS on one window; a child of that window.
-class FrameWatch : public QObject, public QAbstractNativeEventFilter {
-public:
-    FrameWatch(QWidget* window, std::function<void()> changed)
-        : QObject(window), Window(window), Changed(std::move(changed)), Extents(X11::Atom("_NET_FRAME_EXTENTS"))
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~FrameWatch() override
-    {
-        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
-    }
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t" || Pending) return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
-        if (p->atom != Extents || p->window != uint32_t(Window->internalWinId())) return false;
-        // After Qt has taken the event in too, and once for a burst of them.
-        Pending = true;
-        QMetaObject::invokeMethod(this, [this] {
-            Pending = false;
-            Changed();
-        }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QWidget* Window;
-    std::function<void()> Changed;
-    uint32_t Extents;
-    bool Pending = false;
-};
 
 // What the window manager says of a window it framed, or answered a request for. Qt may learn of it later.
 std::optional<QMarginsF> Told(QWidget* window)
@@ -205,5 +167,15 @@ void WhenFramed(QWidget* window, std::function<void()> done)
 
 void WhenFrameChanges(QWidget* window, std::function<void()> changed)
 {
-    if (X11::Available()) new FrameWatch(window, std::move(changed));
+    // After Qt has taken the change in too, and once for a burst of them.
+    auto pending = std::make_shared<bool>(false);
+    auto* receiver = new QObject(window);
+    X11::WhenPropertyChanges(window, "_NET_FRAME_EXTENTS", [receiver, pending, changed = std::move(changed)] {
+        if (*pending) return;
+        *pending = true;
+        QMetaObject::invokeMethod(receiver, [pending, changed] {
+            *pending = false;
+            changed();
+        }, Qt::QueuedConnection);
+    });
 }
