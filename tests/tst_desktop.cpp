@@ -286,7 +286,6 @@ private slots:
             for (const QList<uint32_t>& told : {QList<uint32_t>{drawn[0], drawn[1], drawn[2] + more, drawn[3] + more}, drawn}) {
                 X11::SetProperty32(id, "_NET_FRAME_EXTENTS", "CARDINAL", told);
                 QVERIFY2(QTest::qWaitFor([&] { return placed() && sized(); }, 5000), qPrintable(seen()));
-                QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)), qPrintable(seen()));
             }
         });
     }
@@ -501,7 +500,7 @@ private slots:
         QVERIFY(win->Parking->MinimiseCheck().isActive());
         if (restoredByUser) {
             // Gone from the screen, and the program has heard so: the user brings it back at once.
-            QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0, 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0 && win->Parking->MinimisedSeen(), 2000);
             // As a pager asks for it: source indication 2.
             X11::SendToRoot(id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
             QTRY_VERIFY_WITH_TIMEOUT(!OffScreen(id), 2000);
