@@ -49,7 +49,7 @@ TShowChange::TShowChange(QWidget* owner) : ModalForm(owner)
     Exposure = new FirstExposure(this);
     WhenFrameChanges(this, [this] {
         Guarded(this, [this] {
-            if (isVisible() && Design) Fit();
+            if (isVisible() && !isMinimized() && Design) Fit();
         });
     });
 }

@@ -114,7 +114,7 @@ TOtherProducts::TOtherProducts(QWidget* owner) : ModalForm(owner)
     ConnectGuarded(ui.CDRomButton, &QPushButton::clicked, this, &TOtherProducts::CDRomButtonClick);
     WhenFrameChanges(this, [this] {
         Guarded(this, [this] {
-            if (isVisible()) Fit();
+            if (isVisible() && !isMinimized()) Fit();
         });
     });
 }

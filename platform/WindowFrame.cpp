@@ -173,9 +173,10 @@ void WhenFrameChanges(QWidget* window, std::function<void()> changed)
     X11::WhenPropertyChanges(window, "_NET_FRAME_EXTENTS", [receiver, pending, changed = std::move(changed)] {
         if (*pending) return;
         *pending = true;
-        QMetaObject::invokeMethod(receiver, [pending, changed] {
+        QMetaObject::invokeMethod(receiver, [receiver, pending, changed] {
             *pending = false;
-            changed();
+            // Taken away (the window let go, or minimised by some) is no frame told.
+            if (ExtentsProperty(static_cast<QWidget*>(receiver->parent()))) changed();
         }, Qt::QueuedConnection);
     });
 }
