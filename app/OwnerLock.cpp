@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <sodium.h>
+#include <unistd.h>
 
 namespace {
 const char* const kSection = "Misc";
@@ -40,6 +41,26 @@ bool Ready()
 {
     return sodium_init() >= 0;
 }
+
+// Held while a copy reads, changes and writes the lock-out file (owner.lock beside owner.lockout),
+// so that two copies counting at once lose no try. Not taken in time, the count goes on without it.
+class SharedUpdate {
+public:
+    explicit SharedUpdate(const QString& file)
+    {
+        const QFileInfo info(file);
+        if (MakeDataDir(info.path())) fd = LockOwnFile(info.path() + "/" + info.completeBaseName() + ".lock", std::chrono::seconds(2));
+    }
+    ~SharedUpdate()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    SharedUpdate(const SharedUpdate&) = delete;
+    SharedUpdate& operator=(const SharedUpdate&) = delete;
+
+private:
+    int fd = -1;
+};
 }
 
 void OwnerLock::Load()
@@ -128,6 +149,7 @@ bool OwnerLock::StartCheck()
 OwnerLock::Result OwnerLock::FinishCheck(bool matched)
 {
     CheckUnderWay = false;
+    const SharedUpdate update(LockOutFile());
     Sync();
     if (matched || !IsSet()) {
         // A lock-out that has ended here is ended for the other copies too.
@@ -166,6 +188,7 @@ bool OwnerLock::ChangeHash(const std::string& hash)
     // At once, and only this key: a crash later cannot lose it.
     if (!WritePrivateProfileString(kSection, kKey, hash, SettingsPath)) return false;
     Hash = hash;
+    const SharedUpdate update(LockOutFile());
     Sync();
     if (WrongInRow != 0) {
         WrongInRow = 0;

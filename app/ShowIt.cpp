@@ -47,6 +47,11 @@ TShowChange::TShowChange(QWidget* owner) : ModalForm(owner)
     ui.OkButton->installEventFilter(this);
     Guarded(this, [this] { FormCreate(); });
     Exposure = new FirstExposure(this);
+    WhenFrameChanges(this, [this] {
+        Guarded(this, [this] {
+            if (isVisible() && !isMinimized() && Design) Fit();
+        });
+    });
 }
 
 void TShowChange::FormCreate()

@@ -17,6 +17,10 @@ WindowParking::WindowParking(QWidget* window, std::function<bool()> hideIt)
     Check.setSingleShot(true);
     Check.setInterval(3000);
     connect(&Check, &QTimer::timeout, this, [this] { HideIfNotMinimised(); });
+    // Read as each change comes in: Qt passes on no change to a state it already holds (minimised, as asked).
+    X11::WhenPropertyChanges(window, "WM_STATE", [this] {
+        if (Check.isActive() && X11::Iconic(uint32_t(Window->winId()))) SeenIconic = true;
+    });
 }
 
 // Open notices go along with the window.
@@ -29,6 +33,7 @@ void WindowParking::PutAway()
         // The window manager offers no minimising (tiling ones): hidden as in hidden mode.
         if (Window->isVisible()) Hide();
     } else {
+        SeenIconic = false;
         Window->showMinimized();
         Check.start();
     }
@@ -36,11 +41,13 @@ void WindowParking::PutAway()
 
 // Hidden only when the window manager never took the request. One that minimised the window and
 // gave it back to the user since (the task bar, Alt+Tab, a pager) set its WM_STATE to Normal again,
-// which took it out of Qt's minimised state: that window stays as the user wants it.
+// which took it out of Qt's minimised state: that window stays as the user wants it. A Normal state
+// never preceded by Iconic is no restore: a window manager that tells a new window's first state
+// late takes it out of Qt's minimised state just the same.
 void WindowParking::HideIfNotMinimised()
 {
     if (Closing || !Window->isVisible() || !X11::Available() || X11::Iconic(uint32_t(Window->winId()))) return;
-    if (!Window->isMinimized()) return; // restored by the user
+    if (SeenIconic && !Window->isMinimized()) return; // restored by the user
     Hide();
     Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized); // shown again, it comes back as it was
 }

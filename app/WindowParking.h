@@ -24,6 +24,8 @@ public:
     void KeepScreenArea();
     void Closed() { Closing = true; }
     const QTimer& MinimiseCheck() const { return Check; }
+    // Since the last request, the window manager has said the window is minimised.
+    bool MinimisedSeen() const { return SeenIconic; }
 
 private:
     void Hide();
@@ -31,5 +33,6 @@ private:
     std::function<bool()> HideIt;
     std::optional<QPoint> HiddenAt; // where the frame was when the window was hidden
     QTimer Check;                   // after minimising: did it take?
+    bool SeenIconic = false;        // since the request, the window manager has said so
     bool Closing = false;
 };

@@ -112,6 +112,11 @@ TOtherProducts::TOtherProducts(QWidget* owner) : ModalForm(owner)
     ConnectGuarded(ui.ExitButton, &QPushButton::clicked, this, &TOtherProducts::ExitButtonClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TOtherProducts::Button1Click);
     ConnectGuarded(ui.CDRomButton, &QPushButton::clicked, this, &TOtherProducts::CDRomButtonClick);
+    WhenFrameChanges(this, [this] {
+        Guarded(this, [this] {
+            if (isVisible() && !isMinimized()) Fit();
+        });
+    });
 }
 
 void TOtherProducts::FormShow()

@@ -164,3 +164,19 @@ void WhenFramed(QWidget* window, std::function<void()> done)
     });
     poll->start();
 }
+
+void WhenFrameChanges(QWidget* window, std::function<void()> changed)
+{
+    // After Qt has taken the change in too, and once for a burst of them.
+    auto pending = std::make_shared<bool>(false);
+    auto* receiver = new QObject(window);
+    X11::WhenPropertyChanges(window, "_NET_FRAME_EXTENTS", [receiver, pending, changed = std::move(changed)] {
+        if (*pending) return;
+        *pending = true;
+        QMetaObject::invokeMethod(receiver, [receiver, pending, changed] {
+            *pending = false;
+            // Taken away (the window let go, or minimised by some) is no frame told.
+            if (ExtentsProperty(static_cast<QWidget*>(receiver->parent()))) changed();
+        }, Qt::QueuedConnection);
+    });
+}

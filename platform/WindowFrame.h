@@ -38,3 +38,7 @@ void MapIfLeftWithdrawn(QWidget* window);
 // after a few seconds, when the window manager never tells), from the event
 // loop; never blocks. Ends with the window.
 void WhenFramed(QWidget* window, std::function<void()> done);
+
+// Calls changed from the event loop each time the window manager tells a new frame for the
+// window (some tell a first guess, then the frame they drew), for as long as the window lives.
+void WhenFrameChanges(QWidget* window, std::function<void()> changed);

@@ -1,6 +1,8 @@
 #include "platform/X11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QHash>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
@@ -9,6 +11,34 @@
 #include <xcb/xcb.h>
 
 namespace {
+// A child of the window it hears.
+class PropertyWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    PropertyWatch(QWidget* window, uint32_t property, std::function<void()> changed)
+        : QObject(window), Window(window), Property(property), Changed(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~PropertyWatch() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+        if (p->atom == Property && p->window == uint32_t(Window->internalWinId())) Changed();
+        return false;
+    }
+
+private:
+    QWidget* Window;
+    uint32_t Property;
+    std::function<void()> Changed;
+};
+
 xcb_connection_t* Conn()
 {
     if (!qGuiApp || QGuiApplication::platformName() != "xcb") return nullptr;
@@ -133,5 +163,10 @@ void Map(uint32_t window)
 void Flush()
 {
     if (xcb_connection_t* c = Conn()) xcb_flush(c);
+}
+
+void WhenPropertyChanges(QWidget* window, const char* property, std::function<void()> changed)
+{
+    if (Available()) new PropertyWatch(window, Atom(property), std::move(changed));
 }
 }

@@ -2,6 +2,9 @@
 #include <QByteArray>
 #include <QList>
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 // Direct access to the X server behind Qt's xcb platform, for the few
 // window-manager conversations Qt does not hold itself. Every function does
@@ -28,5 +31,8 @@ bool Viewable(uint32_t window);
 // Asks for the window to be mapped, whatever Qt thinks of it.
 void Map(uint32_t window);
 uint32_t Root();
+// Calls changed each time the window's property changes, as the server's word of it comes in
+// (before Qt acts on it), for as long as the window lives.
+void WhenPropertyChanges(QWidget* window, const char* property, std::function<void()> changed);
 void Flush();
 }

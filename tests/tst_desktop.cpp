@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <xcb/xcbext.h>
 
 using namespace X11Test;
 
@@ -165,6 +166,70 @@ class TestDesktop : public QObject {
         return pids.size() == 1 ? pid_t(qMax(0, pids[0].toInt())) : 0;
     }
 
+    // Whether the X server answers a request of ours within ms: not while another client holds it grabbed.
+    static bool ServerAnswers(int ms)
+    {
+        xcb_connection_t* c = Conn();
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+        xcb_flush(c);
+        QDeadlineTimer deadline(ms);
+        for (;;) {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (xcb_poll_for_reply(c, cookie.sequence, &reply, &error)) {
+                std::free(reply);
+                std::free(error);
+                return true;
+            }
+            if (deadline.hasExpired()) {
+                xcb_discard_reply(c, cookie.sequence);
+                return false;
+            }
+            QThread::msleep(2);
+        }
+    }
+
+    // The window manager stopped (SIGSTOP) at a moment it holds no grab of the server, until this goes.
+    // Stopped within a grab, it would hold up every request of ours, so that nothing could let it go on.
+    class StoppedWm {
+    public:
+        explicit StoppedWm(pid_t wm)
+        {
+            for (int attempt = 0; wm > 0 && attempt < 50; ++attempt) {
+                ::kill(wm, SIGSTOP);
+                QDeadlineTimer stopped(2000);
+                while (!stopped.hasExpired() && !ProcessStopped(wm)) QThread::msleep(1);
+                if (ServerAnswers(200)) {
+                    pid = wm;
+                    return;
+                }
+                ::kill(wm, SIGCONT);
+                QTest::qWait(20);
+            }
+        }
+        ~StoppedWm() { Resume(); }
+        StoppedWm(const StoppedWm&) = delete;
+        StoppedWm& operator=(const StoppedWm&) = delete;
+        void Resume()
+        {
+            if (pid > 0) ::kill(pid, SIGCONT);
+            pid = 0;
+        }
+        explicit operator bool() const { return pid > 0; }
+
+    private:
+        pid_t pid = 0;
+    };
+
+    static bool ProcessStopped(pid_t pid)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return false;
+        const QByteArray text = stat.readAll();
+        const qsizetype end = text.lastIndexOf(')');
+        return end > 0 && text.mid(end + 2, 1) == "T";
+    }
+
     static TSchedRec Evening(uint16_t annaMinutes, uint16_t benMinutes)
     {
         return AnnaThenBen("Evening", annaMinutes, benMinutes);
@@ -267,18 +332,31 @@ private slots:
                 const QSize client = ClientRect(id).size();
                 return qAbs(client.width() - want.width()) <= 3 * ratio && qAbs(client.height() - want.height()) <= 3 * ratio;
             };
+            const auto seen = [&] {
+                const QRect outer = OuterRect(id);
+                const auto [m, want] = expected();
+                return QString("%1 on %2 (work area %3,%4 %5x%6), %7%: %8x%9 expected, outer %10,%11 %12x%13")
+                    .arg(QString(WmName()), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
+                    .arg(area.height()).arg(m).arg(want.width()).arg(want.height())
+                    .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height());
+            };
             // A window manager that tells the frame only once it has drawn it sees the notice corrected.
             Settle([&] { return placed() && sized(); });
-            const QRect outer = OuterRect(id);
-            const auto [m, want] = expected();
-            const QString seen = QString("%1 on %2 (work area %3,%4 %5x%6), %7%: %8x%9 expected, outer %10,%11 %12x%13")
-                                     .arg(QString(WmName()), Describe(id)).arg(area.x()).arg(area.y()).arg(area.width())
-                                     .arg(area.height()).arg(m).arg(want.width()).arg(want.height())
-                                     .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height());
-            qInfo("%s", qPrintable(seen));
-            QVERIFY2(placed(), qPrintable(seen));
-            QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(outer), qPrintable(seen));
-            QVERIFY2(sized(), qPrintable(seen));
+            qInfo("%s", qPrintable(seen()));
+            QVERIFY2(placed(), qPrintable(seen()));
+            QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)), qPrintable(seen()));
+            QVERIFY2(sized(), qPrintable(seen()));
+
+            // Some window managers tell a first frame, then the one they drew: written here as they would,
+            // a larger frame and then the drawn one again, each refits the notice.
+            if (TilingWm()) return;
+            const QList<uint32_t> drawn = X11::Property32(id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+            QCOMPARE(drawn.size(), 4);
+            const uint32_t more = uint32_t(qRound(40 * ratio));
+            for (const QList<uint32_t>& told : {QList<uint32_t>{drawn[0], drawn[1], drawn[2] + more, drawn[3] + more}, drawn}) {
+                X11::SetProperty32(id, "_NET_FRAME_EXTENTS", "CARDINAL", told);
+                QVERIFY2(QTest::qWaitFor([&] { return placed() && sized(); }, 5000), qPrintable(seen()));
+            }
         });
     }
 
@@ -353,7 +431,7 @@ private slots:
             QTRY_VERIFY(notice.ui.OkButton->hasFocus());
             const QPoint ok = Device(notice.ui.OkButton->mapToGlobal(notice.ui.OkButton->rect().center()));
             XdoTool({"key", "space", "Return", "alt+o"});
-            XdoTool({"mousemove", "--sync", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+            XdoTool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
@@ -512,13 +590,13 @@ private slots:
         const uint32_t id = Id(win.get());
         QTest::qWait(300);
         QVERIFY(Managed(win.get()));
-        ::kill(wm, SIGSTOP);
-        const auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        StoppedWm stopped(wm);
+        QVERIFY2(stopped, "the window manager kept the server grabbed");
         win->Parking->PutAway();
         QTest::qWait(50);
         win->Parking->BringBack();
         QTest::qWait(50);
-        ::kill(wm, SIGCONT);
+        stopped.Resume();
         QVERIFY2(QTest::qWaitFor([&] { return !OffScreen(id) && (TilingWm() || !Extents(id).isNull()); }, 8000),
                  qPrintable(QString("not back: viewable %1, withdrawn %2, %3").arg(Viewable(id)).arg(X11::Withdrawn(id)).arg(Describe(id))));
     }
@@ -548,10 +626,8 @@ private slots:
         QSignalSpy checked(&win->Parking->MinimiseCheck(), &QTimer::timeout);
         const pid_t wm = restoredByUser ? 0 : WmProcess();
         if (!restoredByUser && wm <= 0) QSKIP("the window manager's process is not known here");
-        if (wm > 0) ::kill(wm, SIGSTOP);
-        const auto resume = qScopeGuard([wm] {
-            if (wm > 0) ::kill(wm, SIGCONT);
-        });
+        const StoppedWm stopped(wm);
+        QVERIFY2(stopped || wm == 0, "the window manager kept the server grabbed");
         // The window manager's word on the window's state, as the program hears it.
         struct StateChanges : QObject {
             int told = 0;
@@ -568,7 +644,7 @@ private slots:
         QVERIFY(win->Parking->MinimiseCheck().isActive());
         if (restoredByUser) {
             // Gone from the screen, and the program has heard so: the user brings it back at once.
-            QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0, 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(X11::Iconic(id) && changes.told > 0 && win->Parking->MinimisedSeen(), 2000);
             // As a pager asks for it: source indication 2.
             X11::SendToRoot(id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
             QTRY_VERIFY_WITH_TIMEOUT(!OffScreen(id), 2000);
@@ -585,6 +661,31 @@ private slots:
         } else {
             QVERIFY2(win->isHidden() && !Viewable(id), qPrintable(seen));
         }
+    }
+
+    // A window manager that tells a new window's first state (Normal) only after the request to minimise it,
+    // and lets that request go, has not given the window back to the user: it is hidden all the same.
+    // The window manager is stopped meanwhile; what it would have told is written as it would.
+    void minimiseLostBehindFirstState()
+    {
+        if (TilingWm()) QSKIP("the window manager cannot minimise");
+        const pid_t wm = WmProcess();
+        if (wm <= 0) QSKIP("the window manager's process is not known here");
+        QWidget window;
+        window.resize(320, 200);
+        WindowParking parking(&window, [] { return false; });
+        const StoppedWm stopped(wm);
+        QVERIFY2(stopped, "the window manager kept the server grabbed");
+        window.show();
+        const uint32_t id = Id(&window);
+        X11::SetProperty32(id, "_NET_WM_ALLOWED_ACTIONS", "ATOM", {X11::Atom("_NET_WM_ACTION_MINIMIZE")});
+        QSignalSpy checked(&parking.MinimiseCheck(), &QTimer::timeout);
+        parking.PutAway();
+        QVERIFY(parking.MinimiseCheck().isActive());
+        X11::SetProperty32(id, "WM_STATE", "WM_STATE", {1, 0}); // NormalState
+        QVERIFY(checked.wait(10000));
+        QVERIFY2(window.isHidden(), qPrintable(QString("minimised %1, WM_STATE %2").arg(window.isMinimized())
+                                                   .arg(X11::Property32(id, "WM_STATE").value(0, 99))));
     }
 
     void windowsCentredByOuterSize()
@@ -751,7 +852,7 @@ private slots:
         // Qt may briefly report the icon at the origin while the host embeds it; the host sits top right.
         QTRY_VERIFY(icon->geometry().left() >= 64);
         const QPoint at = Device(icon->geometry().center());
-        XdoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        XdoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
         QTRY_VERIFY(!win->isMinimized() && win->isVisible());
 
         // Next Turn from the menu: Ben's turn, with its own minutes; Add 5 Minutes extends it.

@@ -199,6 +199,44 @@ private slots:
         QVERIFY(c.LockedOut());
     }
 
+    // Copies that count a wrong password at the same moment lose neither try.
+    void wrongTriesCountedByCopiesAtOnce()
+    {
+        QByteArray password = "right";
+        OwnerLock owner;
+        QVERIFY(owner.ChangeHash(OwnerLock::HashOf(password)));
+        for (int round = 0; round < 100; ++round) {
+            QFile::remove(owner.LockOutFile());
+            int go[2];
+            QCOMPARE(::pipe(go), 0);
+            pid_t children[2];
+            for (pid_t& child : children) {
+                child = fork();
+                if (child == 0) {
+                    ::close(go[1]);
+                    OwnerLock lock;
+                    lock.Load();
+                    char c;
+                    // Both wait for the end of the pipe, then count at once.
+                    const bool counted = lock.StartCheck() && ::read(go[0], &c, 1) == 0
+                                      && lock.FinishCheck(false) == OwnerLock::Result::Wrong;
+                    _exit(counted ? 0 : 1);
+                }
+            }
+            ::close(go[0]);
+            ::close(go[1]);
+            for (const pid_t child : children) {
+                int status = -1;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+                QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            QFile file(owner.LockOutFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QVERIFY2(text == "until=0\nwrong=2\n", qPrintable(QString("round %1: %2").arg(round).arg(QString(text))));
+        }
+    }
+
     // The lock-out file holds numbers of its own: anything else is no lock-out, and no end lies beyond 30 s.
     void lockOutFileRead_data()
     {
