@@ -204,6 +204,7 @@ private slots:
     {
         QByteArray password = "right";
         OwnerLock owner;
+        Use(owner);
         QVERIFY(owner.ChangeHash(OwnerLock::HashOf(password)));
         for (int round = 0; round < 100; ++round) {
             QFile::remove(owner.LockOutFile());
@@ -215,6 +216,7 @@ private slots:
                 if (child == 0) {
                     ::close(go[1]);
                     OwnerLock lock;
+                    Use(lock);
                     lock.Load();
                     char c;
                     // Both wait for the end of the pipe, then count at once.
