@@ -67,6 +67,13 @@ int TShowChange::ScalePercent(double screenWidth, double screenHeight, double ou
     return int(r * 100);
 }
 
+int TShowChange::FitPercent(const QSizeF& screen, const QSizeF& design, const QMarginsF& frame)
+{
+    const auto side = [](qreal v) { return qMax<qreal>(v, 0); };
+    return ScalePercent(screen.width(), screen.height(), design.width() + side(frame.left()) + side(frame.right()),
+                        design.height() + side(frame.top()) + side(frame.bottom()));
+}
+
 void TShowChange::FormShow()
 {
     // The frame depends on the decorations asked for, so they come first.
@@ -89,8 +96,7 @@ void TShowChange::FormShow()
 void TShowChange::Fit()
 {
     const QMarginsF frame = WindowFrameExact(this);
-    const int m = ScalePercent(ScreenWidth, ScreenHeight, Design->Width() + frame.left() + frame.right(),
-                               Design->Height() + frame.top() + frame.bottom());
+    const int m = FitPercent(QSizeF(ScreenWidth, ScreenHeight), QSizeF(Design->Width(), Design->Height()), frame);
     if (Fitted.isEmpty() || m != Percent) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

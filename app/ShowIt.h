@@ -20,6 +20,9 @@ public:
     // The percentage by which a window of the given outer size grows to
     // meet the screen's edge in its tighter dimension.
     static int ScalePercent(double screenWidth, double screenHeight, double outerWidth, double outerHeight);
+    // The same for the design in its frame. A side of the frame below zero, which no window
+    // manager draws but a stale reading can give, counts as none: a frame never adds room.
+    static int FitPercent(const QSizeF& screen, const QSizeF& design, const QMarginsF& frame);
 
     // Keys and clicks made this soon after the notice first came on screen were
     // meant for another window, and are ignored; so is input before that.

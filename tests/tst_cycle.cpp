@@ -198,6 +198,22 @@ private slots:
         QTEST(TShowChange::ScalePercent(screen.width(), screen.height(), outer.width(), outer.height()), "percent");
     }
 
+    // A frame only takes room; a stale reading with a side below zero must not blow the notice up.
+    void fitPercent_data()
+    {
+        QTest::addColumn<QMarginsF>("frame");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("none") << QMarginsF() << 300;
+        QTest::newRow("title bar and borders") << QMarginsF(1, 20, 1, 1) << 287;
+        QTest::newRow("sides below zero") << QMarginsF(-100, -100, 0, 0) << 300;
+        QTest::newRow("nearly the whole design below zero") << QMarginsF(-630, -470, -1, -1) << 300;
+    }
+    void fitPercent()
+    {
+        QFETCH(QMarginsF, frame);
+        QTEST(TShowChange::FitPercent(QSizeF(1920, 1440), QSizeF(640, 480), frame), "percent");
+    }
+
     void noticeWindow()
     {
         watching = false;
