@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "platform/StrictNumber.h"
 #include "store/Common.h"
+#include "store/Setup.h"
 
 #include <QByteArrayList>
 #include <QFileInfo>
@@ -76,11 +77,7 @@ void OwnerLock::Load()
     Sync();
 }
 
-void OwnerLock::UseFiles(const QString& settingsFile, const QString& lockOutFile)
-{
-    SettingsPath = settingsFile;
-    LockOutPath = lockOutFile;
-}
+OwnerLock::OwnerLock(const Setup& files) : SettingsPath(files.SettingsFile()), LockOutPath(files.LockOutFile()) {}
 
 void OwnerLock::Sync() const
 {

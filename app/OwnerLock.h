@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+
+struct Setup;
 #include <chrono>
 #include <functional>
 #include <string>
@@ -21,8 +23,8 @@ public:
 
     std::function<Clock::time_point()> Now = [] { return Clock::now(); };
 
-    // The settings file that keeps the hash (Setup::SettingsFile) and the shared lock-out's file.
-    void UseFiles(const QString& settingsFile, const QString& lockOutFile);
+    // The hash is kept in files' settings file, the shared lock-out in its LockOutFile.
+    explicit OwnerLock(const Setup& files);
     // Reads the setting; a damaged value counts as no password, with a line on stderr.
     void Load();
     // The file of the shared lock-out: "until=" the end in milliseconds since

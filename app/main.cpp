@@ -140,7 +140,6 @@ void TMainWin::FormCreate()
     MakeDataDir(Config.DataFolder);
     Parking->KeepScreenArea();
     Config.ReadSettings();
-    Owner.UseFiles(Config.SettingsFile(), Config.LockOutFile());
     Owner.Load();
     RemoveOldCycleSection(Config.SettingsFile());
     if (Config.Values.UseSound) ui.MenuSound->setChecked(true);

@@ -51,7 +51,7 @@ public:
     // This copy's files and settings, handed to everything that reads or writes them.
     Setup Config;
     CycleFiles Kept{Config};
-    OwnerLock Owner;
+    OwnerLock Owner{Config};
     OwnerGuard Guard{this, Owner};
     // The running cycle; this window, its notices and the tray show it.
     TurnCycle Cycle;

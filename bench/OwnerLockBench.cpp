@@ -3,6 +3,7 @@
 #include "app/OwnerLock.h"
 #include "app/OwnerPassword.h"
 #include "platform/MsgBox.h"
+#include "store/Setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config; // the settings file the dialog's lock is read from
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const Setup files = Setup::InFolder(config.path());
     QApplication app(argc, argv);
     MsgBoxTesting::AnswerWith(IDOK);
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
     std::printf("  make   %7.1f ms (target 50 to 1000)\n", Median(makes));
     std::printf("  check  %7.1f ms (target 50 to 1000)\n", Median(checks));
 
-    OwnerLock lock;
+    OwnerLock lock(files);
     if (!lock.ChangeHash(hash)) return 1;
     std::vector<double> answers, gaps;
     for (int i = 0; i < 5; ++i) {

@@ -3,6 +3,8 @@
 // Prints "ready" once its field has the focus, then "accepted" or "rejected" as it ends.
 #include "app/OwnerLock.h"
 #include "app/OwnerPassword.h"
+#include "platform/System.h"
+#include "store/Setup.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,7 +21,8 @@ void Say(const char* line)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    OwnerLock lock;
+    const Setup files = Setup::ForProgram(ExeFilePath());
+    OwnerLock lock(files);
     lock.Load();
     QByteArray password = "pw";
     if (!lock.Change(password)) return 1;

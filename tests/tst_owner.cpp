@@ -161,9 +161,8 @@ class TestOwner : public QObject {
     }
     OwnerLock Fresh()
     {
-        OwnerLock lock;
+        OwnerLock lock(Files);
         lock.Now = [this] { return now; };
-        lock.UseFiles(Files.SettingsFile(), Files.LockOutFile());
         lock.Load();
         return lock;
     }

@@ -58,8 +58,6 @@ class TestState : public QObject {
     }();
     CycleStateFile StateFile{Files.CycleStateFile()};
 
-    void Use(OwnerLock& lock) const { lock.UseFiles(Files.SettingsFile(), Files.LockOutFile()); }
-
 private slots:
     void init()
     {
@@ -178,9 +176,7 @@ private slots:
     {
         QByteArray password = "right";
         const std::string hash = OwnerLock::HashOf(password);
-        OwnerLock a, b;
-        Use(a);
-        Use(b);
+        OwnerLock a(Files), b(Files);
         QVERIFY(a.ChangeHash(hash));
         b.Load();
         QVERIFY(a.IsSet() && b.IsSet());
@@ -193,8 +189,7 @@ private slots:
         QVERIFY(b.LockedOut());
         QVERIFY(!b.StartCheck());
         QVERIFY(b.SecondsLocked() > 25 && b.SecondsLocked() <= 30);
-        OwnerLock c;
-        Use(c);
+        OwnerLock c(Files);
         c.Load();
         QVERIFY(c.LockedOut());
     }
@@ -203,8 +198,7 @@ private slots:
     void wrongTriesCountedByCopiesAtOnce()
     {
         QByteArray password = "right";
-        OwnerLock owner;
-        Use(owner);
+        OwnerLock owner(Files);
         QVERIFY(owner.ChangeHash(OwnerLock::HashOf(password)));
         for (int round = 0; round < 100; ++round) {
             QFile::remove(owner.LockOutFile());
@@ -215,8 +209,7 @@ private slots:
                 child = fork();
                 if (child == 0) {
                     ::close(go[1]);
-                    OwnerLock lock;
-                    Use(lock);
+                    OwnerLock lock(Files);
                     lock.Load();
                     char c;
                     // Both wait for the end of the pipe, then count at once.
@@ -258,8 +251,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, seconds);
-        OwnerLock lock;
-        Use(lock);
+        OwnerLock lock(Files);
         WriteFile(lock.LockOutFile(), text);
         lock.Load();
         QVERIFY(qAbs(lock.SecondsLocked() - seconds) <= 1);
