@@ -3,6 +3,7 @@
 // Prints "ready" once its field has the focus, then "accepted" or "rejected" as it ends.
 #include "app/OwnerLock.h"
 #include "app/OwnerPassword.h"
+#include "store/Setup.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,7 +20,9 @@ void Say(const char* line)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const Setup files = Setup::InFolder(qEnvironmentVariable("XDG_CONFIG_HOME"));
     OwnerLock lock;
+    lock.UseFiles(files.SettingsFile(), files.LockOutFile());
     lock.Load();
     QByteArray password = "pw";
     if (!lock.Change(password)) return 1;
