@@ -5,6 +5,7 @@
 #include "app/WindowParking.h"
 #include "app/main.h"
 #include "platform/Ansi.h"
+#include "platform/Announce.h"
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
@@ -13,6 +14,7 @@
 #include "store/Common.h"
 #include "store/CycleState.h"
 
+#include <QLabel>
 #include <QPointer>
 
 CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParking& parking, OwnerGuard& guard)
@@ -42,6 +44,10 @@ CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParki
     on(ui.CycleAdd, &QAction::triggered, [this] { AddFiveMinutes(); });
     on(ui.CycleStop, &QAction::triggered, [this] { StopCycle(); });
     on(ui.MenuCycle, &QMenu::aboutToShow, [this] { UpdateCycleMenu(); });
+    // Takes no room: it only carries what the commands tell screen readers.
+    News = new QLabel(ui.ClientArea);
+    News->setObjectName("CycleNews");
+    News->setGeometry(0, 0, 0, 0);
     UpdateCycleMenu();
 }
 
@@ -52,8 +58,10 @@ void CycleController::NextTurn()
 
 void CycleController::AddFiveMinutes()
 {
-    Guard.ForTurn(Cycle, "add 5 minutes to the turn for " + Cycle.Status().User,
-                  [this](TurnToken turn) { Cycle.AddMinutes(turn, 5); });
+    Guard.ForTurn(Cycle, "add 5 minutes to the turn for " + Cycle.Status().User, [this](TurnToken turn) {
+        Cycle.AddMinutes(turn, 5);
+        Announce(News, "5 minutes added. " + StateLine());
+    });
 }
 
 void CycleController::PauseOrContinue()
@@ -63,6 +71,7 @@ void CycleController::PauseOrContinue()
     Guard.ForTurn(Cycle, action, [this, pause](TurnToken turn) {
         if (pause) Cycle.Pause(turn);
         else Cycle.Continue(turn);
+        if (Cycle.Paused() == pause) Announce(News, pause ? "Paused." : "Continued.");
     });
 }
 
@@ -176,12 +185,17 @@ void CycleController::UpdateTray()
     Tray->SetVisible(wanted);
 }
 
+QString CycleController::StateLine() const
+{
+    return Cycle.Running() ? TrayStatus::ToolTip(Cycle.Status()) : QString("No schedule is running.");
+}
+
 void CycleController::UpdateCycleMenu()
 {
     Ui::MainWin& ui = Window->ui;
-    const bool running = Cycle.Running(), timing = Cycle.Timing();
-    QString line = running ? TrayStatus::ToolTip(Cycle.Status()) : QString("No schedule is running.");
-    ui.CycleStatus->setText(line.replace("&", "&&"));
+    const bool timing = Cycle.Timing();
+    // Left enabled, so that the keys and screen readers reach it; choosing it does nothing.
+    ui.CycleStatus->setText(StateLine().replace("&", "&&"));
     ui.CyclePause->setText(Cycle.Paused() ? "&Continue" : "&Pause");
     ui.CyclePause->setEnabled(timing);
     ui.CycleNext->setEnabled(timing);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class QLabel;
 class TMainWin;
 class TrayStatus;
 class WindowParking;
@@ -28,6 +29,8 @@ public:
     // not while another copy of the program runs one.
     void Activate(const TSchedRec& schedule);
     void UpdateTray(); // and the Cycle menu
+    // The Cycle menu's first line: "No schedule is running.", else the tray's tooltip.
+    QString StateLine() const;
 
     TrayStatus* Tray = nullptr;
     // Plays the sound of a turn's end; runs on a worker thread.
@@ -43,4 +46,5 @@ private:
     WindowParking& Parking;
     OwnerGuard& Guard;
     StateFolderLock Owned; // held while this copy runs the cycle
+    QLabel* News = nullptr; // what screen readers are told of a command's effect
 };

@@ -1,9 +1,9 @@
 #include "app/OwnerPassword.h"
 
+#include "platform/Announce.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFutureWatcher>
 #include <QKeyEvent>
@@ -115,13 +115,7 @@ void TOwnerPassword::reject()
 void TOwnerPassword::Tell(const QString& text, QLineEdit* field)
 {
     ui.Status->setText(text);
-    ui.Status->setAccessibleName(text);
-    ui.Status->setAccessibleDescription(text);
-    // Shown afresh, so that the same message twice is told twice.
-    ui.Status->setVisible(false);
-    ui.Status->setVisible(true);
-    QAccessibleEvent alert(ui.Status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    Announce(ui.Status, text);
     // The field says it too, as the focus comes back to it.
     field->setAccessibleDescription(text);
     field->setFocus();

@@ -11,8 +11,8 @@
 TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QObject(parent), status(std::move(status))
 {
     menu = new QMenu;
+    // Enabled, so that the keys and screen readers reach it; choosing it does nothing.
     StatusAction = menu->addAction(QString());
-    StatusAction->setEnabled(false);
     menu->addSeparator();
     ShowAction = menu->addAction("Show Rotapass", this, &TrayStatus::ShowRequested);
     PauseAction = menu->addAction("Pause", this, &TrayStatus::PauseRequested);

@@ -38,7 +38,7 @@ public:
     static QImage Face(double shareLeft, int size);
 
     QSystemTrayIcon* Icon() const { return icon; }
-    QAction* StatusAction = nullptr; // the tooltip's line, never enabled
+    QAction* StatusAction = nullptr; // the tooltip's line; choosing it does nothing
     QAction* ShowAction = nullptr;
     QAction* PauseAction = nullptr; // "Pause", or "Continue" while paused
     QAction* NextTurnAction = nullptr;

@@ -12,6 +12,7 @@
 #include "store/CycleState.h"
 #include "store/TurnLog.h"
 #include "store/SchedFile.h"
+#include "platform/Announce.h"
 #include "platform/MsgBox.h"
 #include "platform/Profile.h"
 #include "store/Common.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -366,15 +369,17 @@ private slots:
         for (QAction* a : win->ui.MainMenu1->actions()) titles << a->text();
         QCOMPARE(titles, (QStringList{"&File", "&Options", "&Cycle", "&Help"}));
         QCOMPARE(win->ui.CycleStatus->text(), "No schedule is running.");
-        for (QAction* a : {win->ui.CycleStatus, win->ui.CyclePause, win->ui.CycleNext, win->ui.CycleAdd, win->ui.CycleStop})
+        QVERIFY(win->ui.CycleStatus->isEnabled());
+        for (QAction* a : {win->ui.CyclePause, win->ui.CycleNext, win->ui.CycleAdd, win->ui.CycleStop})
             QVERIFY(!a->isEnabled());
         Activate();
         QVERIFY(win->Cycle.Running());
         const QString line = "Anna: 10 min left (turn 1 of 2, round 1 of 1)";
         QCOMPARE(win->ui.CycleStatus->text(), line);
-        QVERIFY(!win->ui.CycleStatus->isEnabled());
+        QVERIFY(win->ui.CycleStatus->isEnabled());
         QVERIFY(win->Controller->Tray);
         QCOMPARE(win->Controller->Tray->StatusAction->text(), line);
+        QVERIFY(win->Controller->Tray->StatusAction->isEnabled());
 
         win->ui.CyclePause->trigger();
         QVERIFY(win->Cycle.Paused());
@@ -405,6 +410,85 @@ private slots:
         QCOMPARE(win->ui.CycleStatus->text(), "No schedule is running.");
         QVERIFY(!win->ui.CycleStop->isEnabled());
         QVERIFY(!win->Controller->Tray->IsVisible());
+    }
+
+    // The menus' first line is reached by the keys and read like any item;
+    // choosing it closes the menu and changes nothing.
+    void stateLineReached_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("Cycle menu") << false;
+        QTest::newRow("tray menu") << true;
+    }
+    void stateLineReached()
+    {
+        QFETCH(bool, tray);
+        StartWindow();
+        MsgBoxTesting::AnswerWith(IDYES);
+        Activate();
+        TrayStatus* t = win->Controller->Tray;
+        QVERIFY(t);
+        QMenu* menu = tray ? t->Icon()->contextMenu() : win->ui.MenuCycle;
+        QAction* line = tray ? t->StatusAction : win->ui.CycleStatus;
+        QAction* below = tray ? t->ShowAction : win->ui.CyclePause;
+        const QString text = "Anna: 10 min left (turn 1 of 2, round 1 of 1)";
+        menu->popup(win->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(below);
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), line);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(int(menu->actions().indexOf(line)));
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), text);
+        QVERIFY(!item->state().disabled);
+        const QString before = Signature();
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::qWait(30);
+        QCOMPARE(Signature(), before);
+        QCOMPARE(line->text(), text);
+        QVERIFY(MsgBoxTesting::Log().isEmpty());
+    }
+
+    // Each change a command makes is told to screen readers as an alert; an addition
+    // says the minutes left as the menu's first line then shows them. A refused command says nothing.
+    void commandsAnnounced_data()
+    {
+        QTest::addColumn<QString>("controls"); // chosen one after another
+        QTest::addColumn<QStringList>("said");
+        const QString left = "Anna: 15 min left (turn 1 of 2, round 1 of 1)";
+        QTest::newRow("pause") << "pause" << QStringList{"Paused."};
+        QTest::newRow("continue") << "pause,pause" << QStringList{"Paused.", "Continued."};
+        QTest::newRow("add") << "add" << QStringList{"5 minutes added. " + left};
+        QTest::newRow("add while paused") << "pause,add" << QStringList{"Paused.", "5 minutes added. Paused: " + left};
+        QTest::newRow("tray") << "tray pause,tray pause,tray add"
+                              << QStringList{"Paused.", "Continued.", "5 minutes added. " + left};
+        QTest::newRow("refused") << "guarded pause,guarded add" << QStringList{};
+    }
+    void commandsAnnounced()
+    {
+        QFETCH(QString, controls);
+        QFETCH(QStringList, said);
+        if (controls.startsWith("guarded")) {
+            StartGuardedCycle(IDYES); // the password asked for, then Cancel
+        } else {
+            StartWindow();
+            Activate();
+        }
+        QStringList heard; // what each alert's carrier is called as it is raised
+        AnnounceTesting::Listen([&](QWidget* carrier) {
+            heard << QAccessible::queryAccessibleInterface(carrier)->text(QAccessible::Name);
+        });
+        const auto stop = qScopeGuard([] { AnnounceTesting::Listen(nullptr); });
+        for (const QString& control : controls.split(',')) {
+            Ui::MainWin& u = win->ui;
+            TrayStatus* t = win->Controller->Tray;
+            if (control.endsWith("pause")) (control.startsWith("tray") ? t->PauseAction : u.CyclePause)->trigger();
+            if (control.endsWith("add")) (control.startsWith("tray") ? t->AddMinutesAction : u.CycleAdd)->trigger();
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        QCOMPARE(heard, said);
+        if (said.isEmpty()) QCOMPARE(seen, (QStringList{"password", "password"}));
     }
 
     // With a password set, each of these asks for it, naming what it unlocks:

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Tells screen readers a short text at once: the carrier takes it as its name and
+// description, shows afresh (so that the same text twice is told twice) and raises an alert.
+void Announce(QWidget* carrier, const QString& text);
+
+namespace AnnounceTesting {
+// Called with each alert's carrier as it is raised, also where no screen reader listens; empty: none.
+void Listen(std::function<void(QWidget*)> listener);
+}
