@@ -99,6 +99,35 @@ private:
     QDBusConnection Bus{QString()};
 };
 
+// A helper program that says what it sees, one line at a time, on its output;
+// killed at the end if it is still running.
+class SayingProgram {
+public:
+    SayingProgram(const QString& program, const QProcessEnvironment& env)
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setReadChannel(QProcess::StandardOutput);
+        process.start(program);
+    }
+    ~SayingProgram()
+    {
+        if (process.state() != QProcess::NotRunning) process.kill();
+        process.waitForFinished(5000);
+    }
+    // Whether it has said the line by now.
+    bool Said(const QString& line)
+    {
+        while (process.canReadLine()) lines << QString::fromUtf8(process.readLine()).trimmed();
+        return lines.contains(line);
+    }
+    QString All() const { return lines.join(", "); }
+
+private:
+    QProcess process;
+    QStringList lines;
+};
+
 class TestDesktop : public QObject {
     Q_OBJECT
     QTemporaryDir config;
@@ -448,30 +477,17 @@ private slots:
         ScreenReader reader;
         reader.Start();
         if (QTest::currentTestFailed() || reader.Missing) return;
-        QProcess probe;
-        probe.setProcessEnvironment(ScreenReader::Environment());
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.setReadChannel(QProcess::StandardOutput);
-        probe.start(NOTICE_PROBE_EXE);
-        const auto stopProbe = qScopeGuard([&] {
-            if (probe.state() != QProcess::NotRunning) probe.kill();
-            probe.waitForFinished(5000);
-        });
-        QStringList said;
-        const auto heard = [&](const QString& line) {
-            while (probe.canReadLine()) said << QString::fromUtf8(probe.readLine()).trimmed();
-            return said.contains(line);
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), 10000);
+        SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
         XdoTool({"key", "Return", "space", "alt+o"});
         QTest::qWait(500);
-        QVERIFY2(!heard("answered"), qPrintable(said.join(", ")));
-        QTRY_VERIFY_WITH_TIMEOUT(heard("grace over"), 5000);
-        QVERIFY2(!heard("answered"), qPrintable(said.join(", ")));
+        QVERIFY2(!probe.Said("answered"), qPrintable(probe.All()));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.Said("grace over"), 5000);
+        QVERIFY2(!probe.Said("answered"), qPrintable(probe.All()));
         XdoTool({"key", "Return"});
-        QTRY_VERIFY2_WITH_TIMEOUT(heard("answered"), qPrintable(said.join(", ")), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("answered"), qPrintable(probe.All()), 5000);
         // The keys did come back without the server's time, as for a screen reader.
-        QVERIFY2(said.contains("key 0"), qPrintable(said.join(", ")));
+        QVERIFY2(probe.Said("key 0"), qPrintable(probe.All()));
     }
 
     // A wrong owner password, typed as a screen reader's user would: the dialog stays,
@@ -483,35 +499,22 @@ private slots:
         reader.Start();
         if (QTest::currentTestFailed() || reader.Missing) return;
         QTemporaryDir folders;
-        QProcess probe;
         QProcessEnvironment env = ScreenReader::Environment();
         env.insert("XDG_CONFIG_HOME", folders.path());
         env.insert("XDG_STATE_HOME", folders.path());
-        probe.setProcessEnvironment(env);
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.setReadChannel(QProcess::StandardOutput);
-        probe.start(PASSWORD_PROBE_EXE);
-        const auto stopProbe = qScopeGuard([&] {
-            if (probe.state() != QProcess::NotRunning) probe.kill();
-            probe.waitForFinished(5000);
-        });
-        QStringList said;
-        const auto heard = [&](const QString& line) {
-            while (probe.canReadLine()) said << QString::fromUtf8(probe.readLine()).trimmed();
-            return said.contains(line);
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), 10000);
+        SayingProgram probe(PASSWORD_PROBE_EXE, env);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
         reader.Heard.clear();
         XdoTool({"type", "wrong"});
         XdoTool({"key", "Return"});
         const QString shown = "shown Wrong password.", focus = "focus Password: Wrong password.";
         QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(shown) && reader.Heard.contains(focus),
                                   qPrintable(reader.Heard.join(" | ")), 10000);
-        QVERIFY2(!heard("rejected"), qPrintable(said.join(", ")));
+        QVERIFY2(!probe.Said("rejected"), qPrintable(probe.All()));
         // Typed into the same field again.
         XdoTool({"type", "pw"});
         XdoTool({"key", "Return"});
-        QTRY_VERIFY2_WITH_TIMEOUT(heard("accepted"), qPrintable(said.join(", ")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("accepted"), qPrintable(probe.All()), 10000);
     }
 
     // Another program's window, even one the user has just activated, stays below the notice.
