@@ -541,12 +541,18 @@ private slots:
                 return stack.indexOf(TopLevelOf(Id(&notice))) > stack.indexOf(TopLevelOf(otherId));
             };
             QTest::qWait(200);
-            QVERIFY2(QTest::qWaitFor(above, 5000), // a loaded KWin has taken more than two seconds
-                     qPrintable(QString("notice at %1 (state %2, above %3), other at %4 of %5")
-                                    .arg(RootChildren().indexOf(TopLevelOf(Id(&notice))))
-                                    .arg(X11::Property32(Id(&notice), "WM_STATE").value(0))
-                                    .arg(HasAtom(Id(&notice), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"))
-                                    .arg(RootChildren().indexOf(TopLevelOf(otherId))).arg(RootChildren().size())));
+            const bool stayed = QTest::qWaitFor(above, 10000); // a loaded KWin has taken more than five seconds
+            const QList<uint32_t> stack = RootChildren(); // one reading for the whole report
+            QVERIFY2(stayed, qPrintable(QString("notice 0x%1 (frame 0x%2 at %3, state %4, above %5), other 0x%6 (frame 0x%7 at %8) of %9")
+                                            .arg(Id(&notice), 0, 16)
+                                            .arg(TopLevelOf(Id(&notice)), 0, 16)
+                                            .arg(stack.indexOf(TopLevelOf(Id(&notice))))
+                                            .arg(X11::Property32(Id(&notice), "WM_STATE").value(0))
+                                            .arg(HasAtom(Id(&notice), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"))
+                                            .arg(otherId, 0, 16)
+                                            .arg(TopLevelOf(otherId), 0, 16)
+                                            .arg(stack.indexOf(TopLevelOf(otherId)))
+                                            .arg(stack.size())));
             other.kill();
             other.waitForFinished();
         });
