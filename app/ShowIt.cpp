@@ -88,6 +88,7 @@ void TShowChange::FormShow()
     WhenFramed(this, [this] {
         Guarded(this, [this] {
             Fit();
+            HoldSize(this);
             if (X11::Available()) X11::SendToRoot(uint32_t(winId()), "_NET_WM_STATE", {1, X11::Atom("_NET_WM_STATE_ABOVE"), 0, 1});
         });
     });
@@ -104,6 +105,7 @@ void TShowChange::Fit()
         setFixedSize(size());
         Fitted = size();
         Percent = m;
+        if (isVisible()) HoldSize(this);
     }
     if (FramePos(this) != QPoint(ScreenLeft, ScreenTop) || !isVisible()) MoveFrameTo(this, {ScreenLeft, ScreenTop});
 }

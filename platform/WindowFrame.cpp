@@ -127,6 +127,53 @@ void HoldFrameAt(QWidget* window, QPoint p)
     poll->start();
 }
 
+namespace {
+// Asks the server again for the window's size as Qt holds it, when the window manager has left
+// or put the window at another without Qt taking it in.
+class SizeHold : public QObject {
+public:
+    explicit SizeHold(QWidget* window) : QObject(window), Window(window)
+    {
+        setObjectName("SizeHold");
+        X11::WhenResized(window, [hold = QPointer<SizeHold>(this)] {
+            // Once Qt has taken the change in, if it does.
+            if (hold) QTimer::singleShot(50, hold, [hold] { hold->Check(); });
+        });
+    }
+    void Restart()
+    {
+        Until = QDeadlineTimer(2500);
+        Asks = 0;
+        QTimer::singleShot(300, this, [this] { Check(); });
+    }
+
+private:
+    void Check()
+    {
+        if (Until.hasExpired() || Asks >= 3) return;
+        if (!Window->isVisible() || !Window->windowHandle() || !Window->windowHandle()->isExposed()) return;
+        const qreal ratio = Window->devicePixelRatioF();
+        const QSize want(qRound(Window->width() * ratio), qRound(Window->height() * ratio));
+        const uint32_t id = uint32_t(Window->winId());
+        if (X11::Size(id) == want) return;
+        ++Asks;
+        X11::Resize(id, want);
+    }
+
+    QWidget* Window;
+    QDeadlineTimer Until{0};
+    int Asks = 0;
+};
+}
+
+void HoldSize(QWidget* window)
+{
+    if (!X11::Available()) return;
+    auto* hold = window->findChild<SizeHold*>("SizeHold", Qt::FindDirectChildrenOnly);
+    if (!hold) hold = new SizeHold(window);
+    hold->Restart();
+}
+
 void MapIfLeftWithdrawn(QWidget* window)
 {
     if (!X11::Available()) return;

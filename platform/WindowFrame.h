@@ -29,6 +29,10 @@ void MoveFrameTo(QWidget* window, QPoint p);
 // window manager puts it elsewhere; a few times at most.
 void HoldFrameAt(QWidget* window, QPoint p);
 
+// For a moment, asks again for the size Qt holds for the window whenever the window manager
+// has left it at another without saying so (as one busy framing the window may); a few times at most.
+void HoldSize(QWidget* window);
+
 // A window hidden and shown again before the window manager was done letting it
 // go may be left unmapped, though Qt holds it shown: for a few seconds after a
 // show, a window that is withdrawn and off screen is mapped again.

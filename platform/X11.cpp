@@ -11,32 +11,26 @@
 #include <xcb/xcb.h>
 
 namespace {
-// A child of the window it hears.
-class PropertyWatch : public QObject, public QAbstractNativeEventFilter {
+// A child of the window it hears; tells each of the server's events about the window.
+class EventWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    PropertyWatch(QWidget* window, uint32_t property, std::function<void()> changed)
-        : QObject(window), Window(window), Property(property), Changed(std::move(changed))
+    EventWatch(QWidget* window, std::function<void(const xcb_generic_event_t*, uint32_t window)> heard)
+        : QObject(window), Window(window), Heard(std::move(heard))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~PropertyWatch() override
+    ~EventWatch() override
     {
         if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
     }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
-        if (p->atom == Property && p->window == uint32_t(Window->internalWinId())) Changed();
+        if (type == "xcb_generic_event_t") Heard(static_cast<const xcb_generic_event_t*>(message), uint32_t(Window->internalWinId()));
         return false;
     }
-
 private:
     QWidget* Window;
-    uint32_t Property;
-    std::function<void()> Changed;
+    std::function<void(const xcb_generic_event_t*, uint32_t)> Heard;
 };
 
 xcb_connection_t* Conn()
@@ -160,6 +154,23 @@ void Map(uint32_t window)
     }
 }
 
+QSize Size(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+    return g ? QSize(g->width, g->height) : QSize();
+}
+
+void Resize(uint32_t window, QSize size)
+{
+    xcb_connection_t* c = Conn();
+    if (!c || size.isEmpty()) return;
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(c);
+}
+
 void Flush()
 {
     if (xcb_connection_t* c = Conn()) xcb_flush(c);
@@ -167,6 +178,20 @@ void Flush()
 
 void WhenPropertyChanges(QWidget* window, const char* property, std::function<void()> changed)
 {
-    if (Available()) new PropertyWatch(window, Atom(property), std::move(changed));
+    if (!Available()) return;
+    new EventWatch(window, [atom = Atom(property), changed = std::move(changed)](const xcb_generic_event_t* e, uint32_t id) {
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (p->atom == atom && p->window == id) changed();
+    });
+}
+
+void WhenResized(QWidget* window, std::function<void()> resized)
+{
+    if (!Available()) return;
+    new EventWatch(window, [resized = std::move(resized)](const xcb_generic_event_t* e, uint32_t id) {
+        if ((e->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return;
+        if (reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window == id) resized();
+    });
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 
@@ -30,9 +31,15 @@ bool Withdrawn(uint32_t window);
 bool Viewable(uint32_t window);
 // Asks for the window to be mapped, whatever Qt thinks of it.
 void Map(uint32_t window);
+// The window's size as the server has it, in device pixels; empty when there is no such window.
+QSize Size(uint32_t window);
+// Asks for the window to take the size (device pixels), whatever Qt thinks it has.
+void Resize(uint32_t window, QSize size);
 uint32_t Root();
 // Calls changed each time the window's property changes, as the server's word of it comes in
 // (before Qt acts on it), for as long as the window lives.
 void WhenPropertyChanges(QWidget* window, const char* property, std::function<void()> changed);
+// Calls resized each time the server tells the window's new geometry (before Qt acts on it).
+void WhenResized(QWidget* window, std::function<void()> resized);
 void Flush();
 }

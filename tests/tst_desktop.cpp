@@ -155,11 +155,24 @@ class TestDesktop : public QObject {
         return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
     }
 
-    // Gives the window manager time for a correction; the check that follows says whether it came.
+    // Gives the window manager time for a correction, and what was corrected a moment to be undone
+    // by a late word of the window manager's; the check that follows says whether it holds.
     template <class Predicate>
     static void Settle(Predicate done)
     {
-        if (!QTest::qWaitFor(done, 2000)) qInfo("still not settled after 2 s");
+        QDeadlineTimer deadline(5000);
+        while (QTest::qWaitFor(done, int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+            QTest::qWait(250);
+            if (done() || deadline.hasExpired()) return;
+        }
+        qInfo("still not settled after 5 s");
+    }
+
+    // Past the notice's grace period by the program's clock, and with room to spare by the server's,
+    // which stamps the keys and took the time of exposure a moment later on a busy machine.
+    static void WaitPastGrace(const TShowChange& notice)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(notice.Exposure->SinceNow().value_or(0) > TShowChange::GracePeriodMs + 500, 5000);
     }
 
     // Where a point of Qt's is on the X screen, for xdotool.
@@ -403,7 +416,7 @@ private slots:
             QThread::sleep(2); // the program is held up longer
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
+            WaitPastGrace(notice);
             XdoTool({"key", "space"});
             QTRY_VERIFY(!notice.isVisible());
         });
@@ -463,9 +476,15 @@ private slots:
             XdoTool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
             QTest::qWait(300);
             QVERIFY(notice.isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(!notice.InGracePeriod(), 3000);
+            WaitPastGrace(notice);
             XdoTool({"key", "space"});
-            QTRY_VERIFY(!notice.isVisible());
+            const auto where = [&] {
+                return QString("notice %1 (exposed %2 ms ago), focus on %3, active window %4")
+                    .arg(Id(&notice)).arg(notice.Exposure->SinceNow().value_or(-1))
+                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing")
+                    .arg(ActiveWindow());
+            };
+            QTRY_VERIFY2(!notice.isVisible(), qPrintable(where()));
         });
     }
 
