@@ -17,6 +17,8 @@ TSplashScreen::TSplashScreen(QWidget* owner, const Setup& files) : ModalForm(own
     Guarded(this, [this] { FormCreate(); });
     // On a screen smaller than the design (a large scale), all of it shows, its Ok too.
     ScaleDesignToFit(this, PrimaryWorkArea());
+    // Its picture and controls stand where the design puts them: a window manager may not stretch it.
+    setFixedSize(size());
     CenterOnScreen(this);
 }
 

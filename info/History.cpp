@@ -72,6 +72,12 @@ THistory::THistory(QWidget* owner, const QString& path, const QDate& today) : QD
     Fill(!records.empty());
     connect(ui.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     CenterOnScreen(this);
+    // The frame may turn out taller than was known before the window was drawn.
+    WhenFramed(this, [this] {
+        if (PrimaryWorkArea().contains(QRect(FramePos(this), OuterSize(this)))) return;
+        FitHeight();
+        CenterOnScreen(this);
+    });
 }
 
 void THistory::Fill(bool anyRecords)
@@ -133,12 +139,18 @@ void THistory::Fill(bool anyRecords)
     t->horizontalHeader()->setStretchLastSection(across <= room);
     const int chrome = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth()
                      + (across > room ? t->horizontalScrollBar()->sizeHint().height() : 0);
-    t->setFixedHeight(chrome + rows * kRowHeight);
+    TableHeight = chrome + rows * kRowHeight;
+    LeastTableHeight = chrome + kRowHeight;
+    FitHeight();
+}
+
+// On a screen too low for them, fewer rows show at once.
+void THistory::FitHeight()
+{
+    ui.Table->setFixedHeight(TableHeight);
     adjustSize();
-    // On a screen too low for them, fewer rows show at once.
     const int over = OuterSize(this).height() - PrimaryWorkArea().height();
-    if (over > 0) {
-        t->setFixedHeight(std::max(chrome + kRowHeight, t->height() - over));
-        adjustSize();
-    }
+    if (over <= 0) return;
+    ui.Table->setFixedHeight(std::max(LeastTableHeight, TableHeight - over));
+    adjustSize();
 }

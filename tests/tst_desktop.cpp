@@ -370,8 +370,11 @@ private slots:
             // The size the rule gives for the frame the window manager actually drew.
             const auto expected = [&] {
                 const QMargins f = Extents(id);
-                const int m = TShowChange::ScalePercent(area.width(), area.height(), qRound(632 * ratio) + f.left() + f.right(),
-                                                        qRound(453 * ratio) + f.top() + f.bottom());
+                const int across = f.left() + f.right(), down = f.top() + f.bottom();
+                const int w = qRound(632 * ratio), h = qRound(453 * ratio);
+                // Scaled down, no more than what the frame leaves.
+                const int m = qMin(TShowChange::ScalePercent(area.width(), area.height(), w + across, h + down),
+                                   qMin((area.width() - across) * 100 / w, (area.height() - down) * 100 / h));
                 return std::pair{m, QSizeF(632 * m / 100, 453 * m / 100) * ratio};
             };
             const auto placed = [&] { return Near(OuterRect(id).topLeft(), area.topLeft(), 1); };
@@ -746,7 +749,8 @@ private slots:
             const QRect area = PrimaryWorkArea();
             const auto inside = [&] { return area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)); };
             Settle(inside);
-            QVERIFY2(inside(), qPrintable(Describe(id)));
+            // A tiling window manager puts it where it will, borders and all; the Ok still shows.
+            if (!TilingWm()) QVERIFY2(inside(), qPrintable(Describe(id)));
             const qreal ratio = splash.devicePixelRatioF();
             const QRect ok(ClientRect(id).topLeft() + splash.ui.OkButton->geometry().topLeft() * ratio,
                            splash.ui.OkButton->size() * ratio);
@@ -795,7 +799,8 @@ private slots:
         });
     }
 
-    // 640 x 472 with its frame, centred and raised by 10; at (0, 0) on a 640 x 480 screen. The panels fill it.
+    // 640 x 472 with its frame, centred and raised by 10; at (0, 0) on a 640 x 480 screen, no larger
+    // than a smaller one. The panels fill it.
     void otherProductsOuterSize()
     {
         TOtherProducts products(win.get());
@@ -809,7 +814,7 @@ private slots:
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
             // Whole logical pixels cannot always give an odd frame on a doubled screen its exact share.
-            const QSize want = QSize(640, 472) * ratio;
+            const QSize want = QSize(640, 472).boundedTo(PrimaryWorkArea().size() / ratio) * ratio;
             const auto sized = [&] {
                 const QSize outer = OuterRect(Id(&products)).size();
                 return qAbs(outer.width() - want.width()) < ratio && qAbs(outer.height() - want.height()) < ratio;
