@@ -556,9 +556,10 @@ private slots:
             QProcess other;
             other.start("xmessage", {"-geometry", "+0+0", "another program"});
             uint32_t otherId = 0;
+            // The window manager may list the notice itself only now.
             QTRY_VERIFY((otherId = [&] {
                 for (uint32_t w : Stacking())
-                    if (!before.contains(w)) return w;
+                    if (!before.contains(w) && w != Id(&notice)) return w;
                 return 0u;
             }()) != 0);
             XdoTool({"windowactivate", QString::number(otherId)});
@@ -814,7 +815,8 @@ private slots:
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
             // Whole logical pixels cannot always give an odd frame on a doubled screen its exact share.
-            const QSize want = QSize(640, 472).boundedTo(PrimaryWorkArea().size() / ratio) * ratio;
+            const QSize area = PrimaryWorkArea().size();
+            const QSize want = QSize(640, 472).boundedTo(QSize(int(area.width() / ratio), int(area.height() / ratio))) * ratio;
             const auto sized = [&] {
                 const QSize outer = OuterRect(Id(&products)).size();
                 return qAbs(outer.width() - want.width()) < ratio && qAbs(outer.height() - want.height()) < ratio;

@@ -87,7 +87,7 @@ private slots:
         ScreenHeight = screen.height();
         TOtherProducts other(nullptr);
         RunModal(other, [&] {
-            QCOMPARE(other.frameGeometry().size(), QSize(640, 472));
+            QCOMPARE(other.frameGeometry().size(), QSize(640, 472).boundedTo(screen));
             QCOMPARE(other.pos(), products);
         });
         TAboutBox about(nullptr);
