@@ -147,10 +147,15 @@ void THistory::Fill(bool anyRecords)
 // On a screen too low for them, fewer rows show at once.
 void THistory::FitHeight()
 {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     ui.Table->setFixedHeight(TableHeight);
     adjustSize();
     const int over = OuterSize(this).height() - PrimaryWorkArea().height();
-    if (over <= 0) return;
-    ui.Table->setFixedHeight(std::max(LeastTableHeight, TableHeight - over));
-    adjustSize();
+    if (over > 0) {
+        ui.Table->setFixedHeight(std::max(LeastTableHeight, TableHeight - over));
+        adjustSize();
+    }
+    // Its size is the table's: a window manager may not stretch it (one at a doubled scale kept doing so).
+    setFixedSize(size());
 }
