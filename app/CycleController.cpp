@@ -80,7 +80,8 @@ void CycleController::StopCycle()
     const QString name = FromAnsi(Cycle.Schedule().SchedName.Str());
     Guard.ForTurn(Cycle, "stop the schedule " + name, [this, name](TurnToken turn) {
         const QString question = "Stop the schedule " + name + "?";
-        if (MessageBox(Window, question, "Confirm", MB_YESNO) == IDYES) Cycle.Stop(turn);
+        // A stray Enter keeps the cycle going.
+        if (MessageBox(Window, question, "Confirm", MB_YESNO, MB_DEFBUTTON2) == IDYES) Cycle.Stop(turn);
     });
     UpdateTray();
 }

@@ -70,8 +70,11 @@ int TShowChange::ScalePercent(double screenWidth, double screenHeight, double ou
 int TShowChange::FitPercent(const QSizeF& screen, const QSizeF& design, const QMarginsF& frame)
 {
     const auto side = [](qreal v) { return qMax<qreal>(v, 0); };
-    return ScalePercent(screen.width(), screen.height(), design.width() + side(frame.left()) + side(frame.right()),
-                        design.height() + side(frame.top()) + side(frame.bottom()));
+    const qreal across = side(frame.left()) + side(frame.right()), down = side(frame.top()) + side(frame.bottom());
+    const int m = ScalePercent(screen.width(), screen.height(), design.width() + across, design.height() + down);
+    // Scaled down, the frame keeps its size: the notice gets what the frame leaves, so that all of it shows.
+    const int room = ScalePercent(screen.width() - across, screen.height() - down, design.width(), design.height());
+    return qMax(1, qMin(m, room));
 }
 
 void TShowChange::FormShow()

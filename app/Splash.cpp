@@ -2,6 +2,7 @@
 
 #include "platform/ErrorReport.h"
 #include "platform/Timer.h"
+#include "platform/WorkArea.h"
 #include "store/Common.h"
 
 #include <QFileInfo>
@@ -14,6 +15,10 @@ TSplashScreen::TSplashScreen(QWidget* owner, const Setup& files) : ModalForm(own
     ConnectGuarded(&MyTimer, &QTimer::timeout, this, &TSplashScreen::MyTimerTimer);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TSplashScreen::Button1Click);
     Guarded(this, [this] { FormCreate(); });
+    // On a screen smaller than the design (a large scale), all of it shows, its Ok too.
+    ScaleDesignToFit(this, PrimaryWorkArea());
+    // Its picture and controls stand where the design puts them: a window manager may not stretch it.
+    setFixedSize(size());
     CenterOnScreen(this);
 }
 

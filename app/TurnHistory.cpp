@@ -1,12 +1,18 @@
 #include "app/TurnHistory.h"
 
+#include <QCollator>
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 qint64 UserWeek::Week() const
 {
     return std::accumulate(Days.begin(), Days.end(), qint64(0));
+}
+
+namespace {
+constexpr qint64 kOrdinaryDayFactor = 8;
 }
 
 TurnHistory SummariseTurns(const std::vector<TurnRecord>& records, const QDate& today)
@@ -24,11 +30,23 @@ TurnHistory SummariseTurns(const std::vector<TurnRecord>& records, const QDate& 
         }
         h.Users[*at].Days[size_t(day)] += r.Used;
     }
-    std::sort(h.Users.begin(), h.Users.end(), [](const UserWeek& a, const UserWeek& b) {
-        const int order = a.User.localeAwareCompare(b.User);
+    // The C locale compares code points only; English collation stands in for it.
+    QCollator byName(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+    byName.setNumericMode(true);
+    byName.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(h.Users.begin(), h.Users.end(), [&byName](const UserWeek& a, const UserWeek& b) {
+        const int order = byName.compare(a.User, b.User);
         return order != 0 ? order < 0 : a.User < b.User;
     });
-    for (const UserWeek& u : h.Users) h.Most = std::max(h.Most, *std::max_element(u.Days.begin(), u.Days.end()));
+    std::vector<qint64> days;
+    for (const UserWeek& u : h.Users)
+        std::copy_if(u.Days.begin(), u.Days.end(), std::back_inserter(days), [](qint64 m) { return m > 0; });
+    if (days.empty()) return h;
+    std::sort(days.begin(), days.end());
+    h.Most = days.back();
+    // Ordinary: no more than eight times the middle day (the lower of two).
+    const qint64 ordinary = days[(days.size() - 1) / 2] * kOrdinaryDayFactor;
+    h.BarScale = *std::prev(std::upper_bound(days.begin(), days.end(), ordinary));
     return h;
 }
 

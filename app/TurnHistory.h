@@ -19,8 +19,11 @@ struct UserWeek {
 // own clock gave the date.
 struct TurnHistory {
     QDate First;                 // the first of the seven days
-    std::vector<UserWeek> Users; // by name
+    std::vector<UserWeek> Users; // by name, numbers in names by their value ("Child 2" before "Child 10")
     qint64 Most = 0;             // the most minutes anyone had on one day
+    // The minutes a full bar stands for: the longest ordinary day, so that one far longer
+    // (a turn left running all night) does not flatten every other bar; such a day runs past it.
+    qint64 BarScale = 0;
 };
 
 TurnHistory SummariseTurns(const std::vector<TurnRecord>& records, const QDate& today);

@@ -17,9 +17,7 @@ TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
 
 void TAboutBox::FormShow()
 {
-    // Centred on the screen, but never off its top or left edge.
-    const QPoint p = CenteredFramePos(this, ScreenArea());
-    MoveFrameTo(this, {qMax(ScreenLeft, p.x()), qMax(ScreenTop, p.y())});
+    MoveFrameTo(this, CenteredFramePos(this, ScreenArea()));
     ui.CopyYear->setText(QString::fromUtf8("Copyright \u00a9 2026"));
     ui.ProductName->setText("Rotapass 97");
     ui.Version->setText("Version 1.0 (32 bit)");

@@ -22,4 +22,6 @@ public:
 
 private:
     void Fill(bool anyRecords);
+    void FitHeight();
+    int TableHeight = 0, LeastTableHeight = 0;
 };

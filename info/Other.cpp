@@ -129,10 +129,10 @@ void TOtherProducts::FormShow()
     WhenFramed(this, [this] { Guarded(this, [this] { Fit(); }); });
 }
 
-// 640 x 472 with the frame, centred and raised by 10.
+// 640 x 472 with the frame, centred and raised by 10; no larger than the screen.
 void TOtherProducts::Fit()
 {
-    const QSize client = QSize(640, 472).shrunkBy(WindowFrame(this));
+    const QSize client = QSize(640, 472).boundedTo(ScreenArea().size()).shrunkBy(WindowFrame(this));
     if (size() != client) {
         setFixedSize(client);
         FitPanels(int(ScaleFactor * 100));

@@ -6,7 +6,9 @@
 #include "platform/WorkArea.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -50,6 +52,18 @@ void FormDesign::ScaleTo(int m, int d) const
     ApplyPixelFonts(form, m, d);
 }
 
+void ScaleDesignToFit(QWidget* form, const QRect& area)
+{
+    const QSize outer = OuterSize(form);
+    if (area.isEmpty() || form->size().isEmpty() || (outer.width() <= area.width() && outer.height() <= area.height())) return;
+    const QSize room = area.size().shrunkBy(WindowFrame(form));
+    const int m = std::max(1, std::min(room.width() * 100 / form->width(), room.height() * 100 / form->height()));
+    FormDesign(form).ScaleTo(m, 100);
+    // Pictures shrink with their labels rather than being cut.
+    for (QLabel* picture : form->findChildren<QLabel*>())
+        if (!picture->pixmap().isNull()) picture->setScaledContents(true);
+}
+
 void CenterOnScreen(QWidget* window)
 {
     const QRect area = PrimaryWorkArea();
@@ -59,11 +73,17 @@ void CenterOnScreen(QWidget* window)
 QPoint CenteredFramePos(QWidget* window, const QRect& area)
 {
     const QSize outer = OuterSize(window);
-    return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
+    const auto along = [](int start, int room, int size) { return start + std::max(0, (room - size) / 2); };
+    return {along(area.x(), area.width(), outer.width()), along(area.y(), area.height(), outer.height())};
 }
 
 void CenterIn(QWidget* window, const QRect& area)
 {
+    if (window->layout()) {
+        const QSize room = area.size().shrunkBy(WindowFrame(window));
+        const QSize fits = window->size().boundedTo(room).expandedTo(window->minimumSize());
+        if (fits != window->size()) window->resize(fits);
+    }
     MoveFrameTo(window, CenteredFramePos(window, area));
 }
 

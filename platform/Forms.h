@@ -25,12 +25,19 @@ private:
     QList<QPair<QWidget*, QRect>> controls;
 };
 
+// A form laid out by its design (no layout) and larger than the area, frame included, is
+// scaled down to fit it, controls and fonts alike.
+void ScaleDesignToFit(QWidget* form, const QRect& area);
+
 // Centres a window, frame included, in the primary monitor's work area.
 void CenterOnScreen(QWidget* window);
 
-// Left = (width - outer width) div 2, Top likewise, without clamping, from the
-// area's corner: where the window's frame goes.
+// Left = (width - outer width) div 2, Top likewise, from the area's corner: where the
+// window's frame goes. A window larger than the area goes to its left or top edge, so
+// that its title bar and menus stay on screen.
 QPoint CenteredFramePos(QWidget* window, const QRect& area);
+// Centres the window in the area; one with a layout that is larger than the area first
+// shrinks as far as its least size lets it.
 void CenterIn(QWidget* window, const QRect& area);
 
 // A dialog form: its FormShow runs each time it is about to appear, and

@@ -1,9 +1,9 @@
 #include "platform/Help.h"
 
+#include "platform/HelpWindow.h"
 #include "platform/ProgramFiles.h"
 
 #include <QPointer>
-#include <QTextBrowser>
 #include <QUrl>
 
 QString FindHelpFile(const QString& helpFile)
@@ -15,18 +15,10 @@ QString FindHelpFile(const QString& helpFile)
 
 void ShowHelpContents(QWidget* owner, const QString& helpFile)
 {
-    static QPointer<QTextBrowser> viewer;
+    static QPointer<HelpWindow> viewer;
     const QString path = FindHelpFile(helpFile);
     if (path.isEmpty()) return;
-    if (!viewer) {
-        viewer = new QTextBrowser(owner);
-        viewer->setWindowFlag(Qt::Window);
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->setObjectName("HelpWindow");
-        viewer->setAccessibleName("Help");
-        viewer->setOpenExternalLinks(true);
-        viewer->resize(640, 520);
-    }
+    if (!viewer) viewer = new HelpWindow(owner);
     viewer->setSource(QUrl::fromLocalFile(path));
     viewer->setWindowTitle(viewer->documentTitle());
     viewer->show();

@@ -22,7 +22,7 @@ QStringList& Log()
 }
 
 static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& caption,
-                MsgButtons buttons)
+                MsgButtons buttons, MsgDefault defaultButton = MB_DEFBUTTON1)
 {
     if (preAnswer != 0) {
         MsgBoxTesting::Log() << caption + "|" + text;
@@ -31,7 +31,7 @@ static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, con
     QMessageBox box(icon, caption, text,
                     buttons == MB_YESNO ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText); // names in a text are shown as stored, never as markup
-    if (buttons == MB_YESNO) box.setDefaultButton(QMessageBox::Yes);
+    if (buttons == MB_YESNO) box.setDefaultButton(defaultButton == MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
     if (caption.isEmpty()) KeepTitleEmpty(&box);
     // A short text would make the box narrower than its title, which the frame then cuts
     // ("O..."): room for the title in a frame's larger font, with a window manager's " <2>"
@@ -43,9 +43,9 @@ static int Show(QWidget* owner, QMessageBox::Icon icon, const QString& text, con
     return r == QMessageBox::Yes ? IDYES : r == QMessageBox::No ? IDNO : IDOK;
 }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons)
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons, MsgDefault defaultButton)
 {
-    return Show(owner, QMessageBox::NoIcon, text, caption, buttons);
+    return Show(owner, QMessageBox::NoIcon, text, caption, buttons, defaultButton);
 }
 
 void ShowErrorReport(QWidget* owner, const QString& text)

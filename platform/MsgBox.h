@@ -4,11 +4,14 @@
 
 class QWidget;
 
-// The system message box: owner, plain text, caption, OK or Yes/No, no icon.
+// The system message box: owner, plain text, caption, OK or Yes/No, no icon; Enter answers
+// with the first button unless the second is made the default.
 enum MsgButtons { MB_OK, MB_YESNO };
+enum MsgDefault { MB_DEFBUTTON1, MB_DEFBUTTON2 };
 enum MsgAnswer { IDOK = 1, IDYES = 6, IDNO = 7 };
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons = MB_OK);
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons = MB_OK,
+               MsgDefault defaultButton = MB_DEFBUTTON1);
 
 // The application's standard error report: error icon, application title, text + ".".
 void ShowErrorReport(QWidget* owner, const QString& text);

@@ -199,19 +199,25 @@ private slots:
     }
 
     // A frame only takes room; a stale reading with a side below zero must not blow the notice up.
+    // Scaled down, the frame does not shrink with the notice, and all of both still shows.
     void fitPercent_data()
     {
+        QTest::addColumn<QSizeF>("screen");
         QTest::addColumn<QMarginsF>("frame");
         QTest::addColumn<int>("percent");
-        QTest::newRow("none") << QMarginsF() << 300;
-        QTest::newRow("title bar and borders") << QMarginsF(1, 20, 1, 1) << 287;
-        QTest::newRow("sides below zero") << QMarginsF(-100, -100, 0, 0) << 300;
-        QTest::newRow("nearly the whole design below zero") << QMarginsF(-630, -470, -1, -1) << 300;
+        const QSizeF large(1920, 1440);
+        QTest::newRow("none") << large << QMarginsF() << 300;
+        QTest::newRow("title bar and borders") << large << QMarginsF(1, 20, 1, 1) << 287;
+        QTest::newRow("sides below zero") << large << QMarginsF(-100, -100, 0, 0) << 300;
+        QTest::newRow("nearly the whole design below zero") << large << QMarginsF(-630, -470, -1, -1) << 300;
+        QTest::newRow("smaller screen, no frame") << QSizeF(512, 384) << QMarginsF() << 80;
+        QTest::newRow("smaller screen, title bar") << QSizeF(512, 384) << QMarginsF(0, 20.5, 0, 0) << 75;
     }
     void fitPercent()
     {
+        QFETCH(QSizeF, screen);
         QFETCH(QMarginsF, frame);
-        QTEST(TShowChange::FitPercent(QSizeF(1920, 1440), QSizeF(640, 480), frame), "percent");
+        QTEST(TShowChange::FitPercent(screen, QSizeF(640, 480), frame), "percent");
     }
 
     void noticeWindow()

@@ -4,22 +4,27 @@
 #include "editors/SchedSave.h"
 #include "X11Support.h"
 #include "app/ShowIt.h"
+#include "app/Splash.h"
 #include "app/TrayStatus.h"
 #include "app/main.h"
 #include "app/WindowParking.h"
 #include "app/CycleController.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
+#include "info/History.h"
 #include "info/Other.h"
 #include "platform/FirstExposure.h"
 #include "platform/DesktopNotification.h"
 #include "platform/MsgBox.h"
 #include "store/Common.h"
+#include "store/TurnLog.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,10 +154,11 @@ class TestDesktop : public QObject {
     }
 
     // Where the Conventions put a window's frame: centred in the work area by its outer size.
+    // One larger than the work area at its left or top edge.
     static QPoint Centred(QSize outer)
     {
         const QRect area = PrimaryWorkArea();
-        return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
+        return {area.x() + qMax(0, (area.width() - outer.width()) / 2), area.y() + qMax(0, (area.height() - outer.height()) / 2)};
     }
 
     // Gives the window manager time for a correction, and what was corrected a moment to be undone
@@ -364,8 +370,11 @@ private slots:
             // The size the rule gives for the frame the window manager actually drew.
             const auto expected = [&] {
                 const QMargins f = Extents(id);
-                const int m = TShowChange::ScalePercent(area.width(), area.height(), qRound(632 * ratio) + f.left() + f.right(),
-                                                        qRound(453 * ratio) + f.top() + f.bottom());
+                const int across = f.left() + f.right(), down = f.top() + f.bottom();
+                const int w = qRound(632 * ratio), h = qRound(453 * ratio);
+                // Scaled down, no more than what the frame leaves.
+                const int m = qMin(TShowChange::ScalePercent(area.width(), area.height(), w + across, h + down),
+                                   qMin((area.width() - across) * 100 / w, (area.height() - down) * 100 / h));
                 return std::pair{m, QSizeF(632 * m / 100, 453 * m / 100) * ratio};
             };
             const auto placed = [&] { return Near(OuterRect(id).topLeft(), area.topLeft(), 1); };
@@ -547,9 +556,10 @@ private slots:
             QProcess other;
             other.start("xmessage", {"-geometry", "+0+0", "another program"});
             uint32_t otherId = 0;
+            // The window manager may list the notice itself only now.
             QTRY_VERIFY((otherId = [&] {
                 for (uint32_t w : Stacking())
-                    if (!before.contains(w)) return w;
+                    if (!before.contains(w) && w != Id(&notice)) return w;
                 return 0u;
             }()) != 0);
             XdoTool({"windowactivate", QString::number(otherId)});
@@ -726,13 +736,72 @@ private slots:
         TAddSchedule schedules(win.get(), win->Config);
         CheckPlacement(schedules, &Centred);
         TAboutBox about(win.get());
-        CheckPlacement(about, [](QSize outer) {
-            const QPoint p = Centred(outer);
-            return QPoint(qMax(PrimaryWorkArea().x(), p.x()), qMax(PrimaryWorkArea().y(), p.y()));
+        CheckPlacement(about, &Centred);
+    }
+
+    // The first run's splash shows whole, its Ok within reach, also on a screen smaller than its design.
+    void splashFitsTheWorkArea()
+    {
+        TSplashScreen splash(win.get(), win->Config);
+        QVERIFY(splash.ui.OkButton->isVisibleTo(&splash));
+        RunModal(splash, [&] {
+            const uint32_t id = Id(&splash);
+            QTRY_VERIFY(Viewable(id)); // frameless: no frame to wait for
+            const QRect area = PrimaryWorkArea();
+            const auto inside = [&] { return area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)); };
+            Settle(inside);
+            // A tiling window manager puts it where it will, borders and all; the Ok still shows.
+            if (!TilingWm()) QVERIFY2(inside(), qPrintable(Describe(id)));
+            const qreal ratio = splash.devicePixelRatioF();
+            const QRect ok(ClientRect(id).topLeft() + splash.ui.OkButton->geometry().topLeft() * ratio,
+                           splash.ui.OkButton->size() * ratio);
+            QVERIFY2(area.contains(ok), qPrintable(Describe(id)));
         });
     }
 
-    // 640 x 472 with its frame, centred and raised by 10; at (0, 0) on a 640 x 480 screen. The panels fill it.
+    // Twenty users, one with a long name: the window fits the work area, shrunk where it is
+    // larger, and scrolls its table; with room for the days, the names give way rather than
+    // the table scrolling sideways, and the last column is never cut.
+    void historyFitsTheWorkArea()
+    {
+        QTemporaryDir folder;
+        QFile log(folder.filePath("turns.csv"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
+        QByteArray text = TurnLogHeader();
+        for (int i = 1; i <= 20; ++i) {
+            TurnRecord r;
+            r.Start = start;
+            r.End = start.addSecs(600);
+            r.Schedule = "Class";
+            r.User = i == 20 ? "Maximiliane Wolkenstein-R" : "Child " + QString::number(i);
+            r.Planned = r.Used = 10;
+            r.Ended = kEndedTimeUp;
+            text += FormatTurnRecord(r);
+        }
+        log.write(text);
+        log.close();
+        THistory history(win.get(), log.fileName());
+        QCOMPARE(history.ui.Table->verticalHeaderItem(1)->text(), "Child 2");
+        RunModal(history, [&] {
+            QVERIFY(Managed(&history));
+            const uint32_t id = Id(&history);
+            const QRect area = PrimaryWorkArea();
+            const auto inside = [&] { return area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)); };
+            Settle(inside);
+            QVERIFY2(inside(), qPrintable(Describe(id)));
+            QTableWidget* t = history.ui.Table;
+            QVERIFY(t->verticalScrollBar()->isVisible());
+            QHeaderView* top = t->horizontalHeader();
+            QVERIFY2(top->sectionSize(THistory::WeekColumn) >= 96, qPrintable(QString::number(top->sectionSize(THistory::WeekColumn))));
+            const int days = 7 * 92 + 2 * 96 + 2 * t->frameWidth() + t->verticalScrollBar()->width() + 80 + 40;
+            if (area.width() / history.devicePixelRatioF() >= days) QVERIFY(!t->horizontalScrollBar()->isVisible());
+            else QVERIFY(t->horizontalScrollBar()->isVisible());
+        });
+    }
+
+    // 640 x 472 with its frame, centred and raised by 10; at (0, 0) on a 640 x 480 screen, no larger
+    // than a smaller one. The panels fill it.
     void otherProductsOuterSize()
     {
         TOtherProducts products(win.get());
@@ -746,7 +815,8 @@ private slots:
         RunModal(products, [&] {
             QVERIFY(Managed(&products));
             // Whole logical pixels cannot always give an odd frame on a doubled screen its exact share.
-            const QSize want = QSize(640, 472) * ratio;
+            const QSize area = PrimaryWorkArea().size();
+            const QSize want = QSize(640, 472).boundedTo(QSize(int(area.width() / ratio), int(area.height() / ratio))) * ratio;
             const auto sized = [&] {
                 const QSize outer = OuterRect(Id(&products)).size();
                 return qAbs(outer.width() - want.width()) < ratio && qAbs(outer.height() - want.height()) < ratio;

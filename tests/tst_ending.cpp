@@ -25,7 +25,8 @@ private slots:
         QTemporaryDir run;
         for (const char* dir : {"config", "state", "runtime"}) QVERIFY(QDir(run.path()).mkdir(dir));
         QVERIFY(QFile::setPermissions(run.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(SchedFile::SaveList(run.path() + "/ROTASCHD.DAT", AnnaThenBen("Evening", 10, 5), -1));
+        // Anna's turn is long enough (a tick of 100 ms stands for 30 s) that a busy machine cannot see it end first.
+        QVERIFY(SchedFile::SaveList(run.path() + "/ROTASCHD.DAT", AnnaThenBen("Evening", 300, 5), -1));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", run.path() + "/config");
         env.insert("XDG_STATE_HOME", run.path() + "/state");
@@ -43,7 +44,10 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
         // Anna's turn runs, and some of it has gone.
-        QTRY_VERIFY_WITH_TIMEOUT(stateText().contains("\nticks=3\n"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const std::optional<CycleState> now = ParseCycleState(stateText().toStdString());
+            return now && now->Entry == 1 && !now->Waiting && now->Ticks >= 3;
+        }(), 20000);
         QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -57,7 +61,7 @@ private slots:
         QVERIFY2(kept, stateText().constData());
         QVERIFY(kept->Waiting);
         QCOMPARE(kept->Entry, 1);
-        QVERIFY(kept->MsLeft < 600000 && kept->MsLeft > 0);
+        QVERIFY(kept->MsLeft < 300 * 60000 && kept->MsLeft > 0);
         QFile ini(run.path() + "/config/ROTAPASS.INI");
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("Last Schedule=0"));

@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QPoint>("products");
         QTest::newRow("640x480") << QSize(640, 480) << QPoint(0, 0);
         QTest::newRow("800x600") << QSize(800, 600) << QPoint(80, 54);
-        QTest::newRow("400x300: raised to the top") << QSize(400, 300) << QPoint(-120, 0);
+        QTest::newRow("400x300: at the top left, its title bar on screen") << QSize(400, 300) << QPoint(0, 0);
     }
     void placement()
     {
@@ -87,7 +87,7 @@ private slots:
         ScreenHeight = screen.height();
         TOtherProducts other(nullptr);
         RunModal(other, [&] {
-            QCOMPARE(other.frameGeometry().size(), QSize(640, 472));
+            QCOMPARE(other.frameGeometry().size(), QSize(640, 472).boundedTo(screen));
             QCOMPARE(other.pos(), products);
         });
         TAboutBox about(nullptr);
@@ -98,14 +98,14 @@ private slots:
         TAwardsWon awards(nullptr);
         RunModal(awards, [&] {
             const QSize outer = awards.frameGeometry().size();
-            QCOMPARE(awards.pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
-            if (screen.width() < 632) QVERIFY(awards.x() < 0 && awards.y() < 0);
+            QCOMPARE(awards.pos(), QPoint(qMax(0, (screen.width() - outer.width()) / 2), qMax(0, (screen.height() - outer.height()) / 2)));
+            if (screen.width() < 632) QCOMPARE(awards.pos(), QPoint(0, 0));
         });
         TCDROMOffer offer(nullptr);
         RunModal(offer, [&] {
             const QSize outer = offer.frameGeometry().size();
-            QCOMPARE(offer.pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
-            if (screen.width() < 481) QVERIFY(offer.x() < 0 && offer.y() < 0);
+            QCOMPARE(offer.pos(), QPoint(qMax(0, (screen.width() - outer.width()) / 2), qMax(0, (screen.height() - outer.height()) / 2)));
+            if (screen.width() < 481) QCOMPARE(offer.pos(), QPoint(0, 0));
         });
     }
 

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -398,7 +399,20 @@ private slots:
         QCOMPARE(win->Cycle.Entry(), 2);
         QCOMPARE(win->ui.CycleStatus->text(), "Ben: 7 min left (turn 2 of 2, round 1 of 1)");
 
-        // Asked first; No keeps it running.
+        // Asked first; Enter, the default, and No keep it running.
+        MsgBoxTesting::Stop();
+        auto* enter = new QTimer(win.get());
+        connect(enter, &QTimer::timeout, [enter] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            enter->deleteLater();
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        enter->start(10);
+        win->ui.CycleStop->trigger();
+        QVERIFY(win->Cycle.Running());
+        MsgBoxTesting::AnswerWith(IDNO);
         win->ui.CycleStop->trigger();
         QCOMPARE(MsgBoxTesting::Log().last(), "Confirm|Stop the schedule Evening & night?");
         QVERIFY(win->Cycle.Running());

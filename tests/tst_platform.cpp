@@ -13,6 +13,7 @@
 #include "platform/Timer.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QLineEdit>
@@ -413,7 +414,24 @@ private slots:
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), "Rotapass 97 Help");
         QVERIFY(viewer->toPlainText().contains("Hidden Mode"));
-        viewer->close();
+
+        // A screen reader finds a document it can read by its text, and follows the caret.
+        QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(viewer);
+        QVERIFY(doc);
+        QCOMPARE(doc->role(), QAccessible::Document);
+        QCOMPARE(doc->text(QAccessible::Name), "Rotapass 97 Help");
+        QAccessibleTextInterface* text = doc->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), viewer->document()->characterCount() - 1);
+        const int at = viewer->toPlainText().indexOf("Hidden Mode");
+        QCOMPARE(text->text(at, at + 11), "Hidden Mode");
+        text->setCursorPosition(at);
+        QCOMPARE(viewer->textCursor().position(), at);
+        QTest::keyClick(viewer, Qt::Key_Right);
+        QCOMPARE(text->cursorPosition(), at + 1);
+
+        // Escape closes it.
+        QTest::keyClick(viewer, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };

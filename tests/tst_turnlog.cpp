@@ -397,6 +397,39 @@ private slots:
         QCOMPARE(MinutesText(120, true), "2 hours");
     }
 
+    // Numbers in names go by their value.
+    void usersByNameNumbersByValue()
+    {
+        std::vector<TurnRecord> records;
+        for (const char* name : {"Child 10", "Child 2", "Child 1", "Bea", "anna", "Child 20"}) records.push_back(Turn(name, 5));
+        QStringList order;
+        for (const UserWeek& u : SummariseTurns(records, kStart.date()).Users) order << u.User;
+        QCOMPARE(order, (QStringList{"anna", "Bea", "Child 1", "Child 2", "Child 10", "Child 20"}));
+    }
+
+    // A full bar stands for the longest ordinary day; one far longer runs past it.
+    void barScale_data()
+    {
+        QTest::addColumn<QList<qint64>>("days"); // minutes on the days of one week, any users
+        QTest::addColumn<qint64>("scale");
+        QTest::newRow("no turns") << QList<qint64>{} << qint64(0);
+        QTest::newRow("one day") << QList<qint64>{30} << qint64(30);
+        QTest::newRow("days alike") << QList<qint64>{30, 60, 45} << qint64(60);
+        QTest::newRow("long but ordinary") << QList<qint64>{500, 100} << qint64(500);
+        QTest::newRow("a turn left running all night") << QList<qint64>{1440, 60, 45, 30} << qint64(60);
+        QTest::newRow("two such days among three") << QList<qint64>{1440, 1440, 60} << qint64(1440);
+    }
+    void barScale()
+    {
+        QFETCH(QList<qint64>, days);
+        std::vector<TurnRecord> records;
+        for (int i = 0; i < days.size(); ++i)
+            records.push_back(Turn(i % 2 ? "Anna" : "Ben", int(days[i]), kStart.addDays(-(i / 2))));
+        const TurnHistory h = SummariseTurns(records, kStart.date());
+        QTEST(h.BarScale, "scale");
+        QCOMPARE(h.Most, days.isEmpty() ? 0 : *std::max_element(days.begin(), days.end()));
+    }
+
     // The window: a row for each user, a bar and a figure for each day, the
     // totals; a table a screen reader reads cell by cell, with its headers.
     void historyWindow()
@@ -470,6 +503,56 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.ui.CloseButton);
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+    }
+
+    // Beside a day far longer than the others, theirs stay readable; the long one fills its
+    // cell with a break in it. A long name is cut short, and whole in its tip and to a screen reader.
+    void historyBarsAndLongNames()
+    {
+        const QString longName = "Maximiliane Wolkenstein-R";
+        QByteArray text = TurnLogHeader();
+        for (const TurnRecord& r : {Turn("Anna", 1440), Turn("Anna", 60, kStart.addDays(-1)), Turn(longName, 45),
+                                    Turn(longName, 30, kStart.addDays(-1))})
+            text += FormatTurnRecord(r);
+        WriteFile(text);
+        THistory window(nullptr, LogPath, kStart.date());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableWidget* t = window.ui.Table;
+        t->setCurrentCell(-1, -1);
+        const QImage shot = t->viewport()->grab().toImage();
+        const auto bar = [&](int row, int column) {
+            const QRect cell = t->visualRect(t->model()->index(row, column));
+            const int y = cell.bottom() - 8;
+            int n = 0, first = -1, last = -1;
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (shot.pixelColor(x, y) != QColor(0, 0, 128)) continue;
+                ++n;
+                if (first < 0) first = x;
+                last = x;
+            }
+            return std::tuple{n, first < 0 ? 0 : last - first + 1};
+        };
+        const auto [longDay, longSpan] = bar(0, 6);
+        const auto [hourDay, hourSpan] = bar(0, 5);
+        QCOMPARE(hourDay, hourSpan); // unbroken
+        QVERIFY2(hourDay > 70, qPrintable(QString::number(hourDay)));
+        QCOMPARE(longSpan, hourSpan);
+        QVERIFY2(longDay < longSpan, "the day past the scale shows a break");
+        QVERIFY(std::get<0>(bar(1, 6)) > hourDay / 2);
+
+        const int row = 1;
+        QCOMPARE(t->verticalHeaderItem(row)->text(), longName);
+        QCOMPARE(t->verticalHeaderItem(row)->toolTip(), longName);
+        QVERIFY(t->verticalHeader()->width() < t->fontMetrics().horizontalAdvance(longName));
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(t)->tableInterface();
+        QAccessibleInterface* cell = cells->cellAt(row, 6);
+        const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->rowHeaderCells();
+        const auto free = qScopeGuard([&] {
+            for (QAccessibleInterface* head : heads) QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
+        });
+        QCOMPARE(heads.size(), 1);
+        QCOMPARE(heads[0]->text(QAccessible::Name), longName);
     }
 
     // Nothing recorded yet, or nothing this week: the window says so.

@@ -5,7 +5,7 @@
 # NAME:  openbox (default), kwin_x11 (Breeze), mutter, fluxbox (with its toolbar),
 #        i3 (with its bar), xfwm4 (with a 30 px xfce4-panel at the top),
 #        icewm (with its taskbar), metacity.
-# SETUP: WxH (default 1024x768); scale2 (1920x1080, QT_SCALE_FACTOR=2);
+# SETUP: WxH (default 1024x768); scale2 (1920x1080, QT_SCALE_FACTOR=2); scale2-WxH (the same on WxH);
 #        dpi192 (1920x1080, Xft.dpi 192); dual (a 1280x1024 monitor on the left
 #        and a 1920x1080 primary one on the right, at +1280+0).
 # The command sees ROTAPASS_TEST_WM=NAME, ROTAPASS_TEST_SCREEN=SETUP,
@@ -30,6 +30,7 @@ done
 
 case $screen in
   scale2 | dpi192) size=1920x1080 ;;
+  scale2-[0-9]*x[0-9]*) size=${screen#scale2-} ;;
   dual) size=3200x1080 ;;
   [0-9]*x[0-9]*) size=$screen ;;
   *) echo "unknown screen set-up: $screen" >&2; exit 2 ;;
@@ -271,7 +272,7 @@ wm_name=$(xprop -id "$wm_check" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_N
 echo "desktop: $wm ($wm_name), screen $screen, primary monitor $primary, work area $([ -n "$workarea" ] && first_area || echo none)"
 
 export QT_QPA_PLATFORM=xcb ROTAPASS_TEST_WM=$wm ROTAPASS_TEST_SCREEN=$screen ROTAPASS_TEST_PRIMARY=$primary
-[ "$screen" = scale2 ] && export QT_SCALE_FACTOR=2
+[[ $screen == scale2* ]] && export QT_SCALE_FACTOR=2
 "$@" &
 cmd_pid=$!
 wait "$cmd_pid"
