@@ -1,4 +1,5 @@
 #include "app/TrayStatus.h"
+#include "app/WarningBanner.h"
 #include "platform/DesktopNotification.h"
 
 #include <QAction>
@@ -24,8 +25,14 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) emit ShowRequested();
     });
     Notices = new DesktopNotification(this);
-    connect(Notices, &DesktopNotification::Unanswered, this, [this](const QString& summary) {
-        if (icon->isVisible()) icon->showMessage("Rotapass 97", summary, icon->icon(), 10000);
+    connect(Notices, &DesktopNotification::Unanswered, this, [this](const QString& summary, const QString& body) {
+        if (icon->isVisible()) {
+            icon->showMessage("Rotapass 97", summary, icon->icon(), 10000);
+            return;
+        }
+        if (!shown) return;
+        if (!Banner) Banner = new WarningBanner;
+        Banner->Show(summary, body);
     });
     minute.setSingleShot(true);
     minute.setTimerType(Qt::CoarseTimer);
@@ -35,6 +42,7 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
 TrayStatus::~TrayStatus()
 {
     delete menu;
+    delete Banner;
 }
 
 void TrayStatus::SetVisible(bool visible)

@@ -10,6 +10,7 @@ class DesktopNotification;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
+class WarningBanner;
 
 // The tray icon while a cycle runs in minimising mode: a clock face whose
 // filled part is the share of the turn left, a tooltip with the minutes left,
@@ -28,7 +29,7 @@ public:
     void Refresh();
     // A short notification, without sound or focus, while the status is shown (also
     // where the desktop has no tray): through the desktop's notification service,
-    // as a balloon from the icon where none answers, else not at all.
+    // as a balloon from the icon where none answers, else as the program's own banner.
     void Notify(const QString& text);
     void SetTurnActionsEnabled(bool enabled);
 
@@ -44,6 +45,7 @@ public:
     QAction* NextTurnAction = nullptr;
     QAction* AddMinutesAction = nullptr;
     DesktopNotification* Notices = nullptr;
+    WarningBanner* Banner = nullptr; // made when first needed
 
 signals:
     void ShowRequested();

@@ -6,6 +6,7 @@
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "app/TrayStatus.h"
+#include "app/WarningBanner.h"
 #include "app/main.h"
 #include "app/WindowParking.h"
 #include "app/CycleController.h"
@@ -841,6 +842,33 @@ private slots:
             QCOMPARE(Text(Id(box), "_NET_WM_VISIBLE_NAME"), QByteArray());
         });
         MessageBox(nullptr, "Rotapass 97 is already running.", "");
+    }
+
+    // With neither a notification service nor a tray, the warning is the program's own banner: in the
+    // work area, above other windows, and the focus stays where it was.
+    void warningBannerWithoutServiceOrTray()
+    {
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable() == (TrayOwner() != 0));
+        if (TrayOwner()) QSKIP("this desktop has a tray of its own");
+        const std::optional<uint32_t> active = SettledActiveWindow();
+        QVERIFY(active);
+        TrayStatus tray([] {
+            TurnStatus s;
+            s.User = "Anna";
+            s.Turn = 1, s.Turns = 2, s.Round = 1, s.Rounds = 1;
+            return s;
+        });
+        tray.SetVisible(true);
+        tray.Notify("Anna: 1 minute left");
+        QTRY_VERIFY_WITH_TIMEOUT(tray.Banner && tray.Banner->isVisible(), 10000);
+        const uint32_t id = Id(tray.Banner);
+        QTRY_VERIFY(Viewable(id));
+        QTRY_VERIFY(HasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+        const QRect area = PrimaryWorkArea();
+        const auto inside = [&] { return area.adjusted(-1, -1, 1, 1).contains(OuterRect(id)); };
+        Settle(inside);
+        QVERIFY2(inside(), qPrintable(Describe(id)));
+        QCOMPARE(SettledActiveWindow(), active);
     }
 
     // While a cycle runs in minimising mode the tray shows the turn, warns before its end and offers its commands.

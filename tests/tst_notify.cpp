@@ -3,14 +3,18 @@
 #include "TestSupport.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
+#include "app/WarningBanner.h"
 #include "app/CycleController.h"
 #include "app/main.h"
+#include "platform/Announce.h"
 #include "platform/DesktopNotification.h"
+#include "platform/WorkArea.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
+#include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -199,7 +203,8 @@ private slots:
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    // With neither a session bus nor a tray the warning is nothing, and nothing waits for it.
+    // With neither a session bus nor a tray the warning is the program's own banner: in the work
+    // area, above, taking no focus, told to screen readers; nothing waits for it.
     // tst_notify_nobus runs this with the session bus pointing nowhere.
     void withoutBusOrTray()
     {
@@ -215,8 +220,24 @@ private slots:
         QSignalSpy unanswered(tray.Notices, &DesktopNotification::Unanswered);
         tray.Notify("Anna: 1 minute left");
         QVERIFY(unanswered.isEmpty()); // returned before any answer
+        QStringList told;
+        AnnounceTesting::Listen([&](QWidget* carrier) { told << carrier->accessibleName(); });
+        const auto stop = qScopeGuard([] { AnnounceTesting::Listen({}); });
         QVERIFY(unanswered.wait());
         QCOMPARE(unanswered.takeFirst(), QVariantList({"Anna: 1 minute left", "Turn 1 of 2, round 1"}));
+
+        WarningBanner* banner = tray.Banner;
+        QVERIFY(banner && banner->isVisible());
+        QCOMPARE(banner->Summary->text(), "Anna: 1 minute left");
+        QCOMPARE(banner->Body->text(), "Turn 1 of 2, round 1");
+        QCOMPARE(told, QStringList{"Anna: 1 minute left. Turn 1 of 2, round 1"});
+        QVERIFY(banner->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(banner->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(PrimaryWorkArea().contains(banner->frameGeometry()));
+        QVERIFY(banner->testAttribute(Qt::WA_ShowWithoutActivating));
+        banner->Shown.setInterval(50);
+        banner->Shown.start();
+        QTRY_VERIFY(!banner->isVisible());
     }
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+// The program's own small notice where the desktop has neither a notification service nor a
+// tray: in the primary work area's top right corner, above other windows, without taking the
+// focus; told to screen readers as an alert. It goes after a while, or when clicked.
+class WarningBanner : public QWidget {
+public:
+    explicit WarningBanner(QWidget* parent = nullptr);
+    void Show(const QString& summary, const QString& body);
+
+    QLabel* Summary = nullptr;
+    QLabel* Body = nullptr;
+    QTimer Shown; // how long it stays
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
