@@ -27,7 +27,7 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
     Notices = new DesktopNotification(this);
     connect(Notices, &DesktopNotification::Unanswered, this, [this](const QString& summary, const QString& body) {
         if (icon->isVisible()) {
-            icon->showMessage("Rotapass 97", summary, icon->icon(), 10000);
+            icon->showMessage("Rotapass 97", body.isEmpty() ? summary : summary + "\n" + body, icon->icon(), 10000);
             return;
         }
         if (!shown) return;

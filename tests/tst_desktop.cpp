@@ -965,7 +965,7 @@ private slots:
             QTRY_VERIFY((balloon = visibleBalloon()));
             QStringList texts;
             for (QLabel* label : balloon->findChildren<QLabel*>()) texts << label->text();
-            QVERIFY2(texts.contains("Anna: 1 minute left"), qPrintable(texts.join('|')));
+            QVERIFY2(texts.contains("Anna: 1 minute left\nTurn 1 of 2, round 1 of 1"), qPrintable(texts.join('|')));
             const uint32_t balloonId = Id(balloon);
             balloon->close(); // it may cover the icon
             QTRY_VERIFY(!Viewable(balloonId));
