@@ -14,6 +14,7 @@
 #include <optional>
 #include <sodium.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 const char* const kSection = "Misc";
@@ -42,26 +43,28 @@ bool Ready()
 {
     return sodium_init() >= 0;
 }
+}
 
-// Held while a copy reads, changes and writes the lock-out file (owner.lock beside owner.lockout),
-// so that two copies counting at once lose no try. Not taken in time, the count goes on without it.
-class SharedUpdate {
-public:
-    explicit SharedUpdate(const QString& file)
-    {
-        const QFileInfo info(file);
-        if (MakeDataDir(info.path())) fd = LockOwnFile(info.path() + "/" + info.completeBaseName() + ".lock", std::chrono::seconds(2));
-    }
-    ~SharedUpdate()
-    {
+OwnerLock::SharedHold::SharedHold(const QString& lockOutFile, std::chrono::milliseconds wait)
+{
+    const QFileInfo info(lockOutFile);
+    if (MakeDataDir(info.path())) fd = LockOwnFile(info.path() + "/" + info.completeBaseName() + ".lock", wait);
+}
+
+OwnerLock::SharedHold::SharedHold(SharedHold&& from) noexcept : fd(std::exchange(from.fd, -1)) {}
+
+OwnerLock::SharedHold& OwnerLock::SharedHold::operator=(SharedHold&& from) noexcept
+{
+    if (this != &from) {
         if (fd >= 0) ::close(fd);
+        fd = std::exchange(from.fd, -1);
     }
-    SharedUpdate(const SharedUpdate&) = delete;
-    SharedUpdate& operator=(const SharedUpdate&) = delete;
+    return *this;
+}
 
-private:
-    int fd = -1;
-};
+OwnerLock::SharedHold::~SharedHold()
+{
+    if (fd >= 0) ::close(fd);
 }
 
 void OwnerLock::Load()
@@ -145,8 +148,13 @@ bool OwnerLock::StartCheck()
 
 OwnerLock::Result OwnerLock::FinishCheck(bool matched)
 {
+    return FinishCheck(matched, SharedHold(LockOutFile(), kHoldWait));
+}
+
+OwnerLock::Result OwnerLock::FinishCheck(bool matched, SharedHold held)
+{
     CheckUnderWay = false;
-    const SharedUpdate update(LockOutFile());
+    const SharedHold update = std::move(held);
     Sync();
     if (matched || !IsSet()) {
         // A lock-out that has ended here is ended for the other copies too.
@@ -181,11 +189,16 @@ bool OwnerLock::Change(QByteArray& newPassword)
 
 bool OwnerLock::ChangeHash(const std::string& hash)
 {
+    return ChangeHash(hash, SharedHold(LockOutFile(), kHoldWait));
+}
+
+bool OwnerLock::ChangeHash(const std::string& hash, SharedHold held)
+{
     if (!hash.empty() && !WellFormed(hash)) return false;
     // At once, and only this key: a crash later cannot lose it.
     if (!WritePrivateProfileString(kSection, kKey, hash, SettingsPath)) return false;
     Hash = hash;
-    const SharedUpdate update(LockOutFile());
+    const SharedHold update = std::move(held);
     Sync();
     if (WrongInRow != 0) {
         WrongInRow = 0;

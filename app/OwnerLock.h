@@ -23,6 +23,23 @@ public:
 
     std::function<Clock::time_point()> Now = [] { return Clock::now(); };
 
+    // Held while a copy reads, counts and writes the shared lock-out, so that copies checking
+    // at once lose no try. Taking it may wait up to `wait` for another copy (the count goes on
+    // without it after that): a check takes it on its worker and hands it over.
+    class SharedHold {
+    public:
+        SharedHold() = default;
+        SharedHold(const QString& lockOutFile, std::chrono::milliseconds wait);
+        SharedHold(SharedHold&& from) noexcept;
+        SharedHold& operator=(SharedHold&& from) noexcept;
+        ~SharedHold();
+        bool Held() const { return fd >= 0; }
+
+    private:
+        int fd = -1;
+    };
+    static constexpr std::chrono::seconds kHoldWait{2};
+
     // The hash is kept in files' settings file, the shared lock-out in its LockOutFile.
     explicit OwnerLock(const Setup& files);
     // Reads the setting; a damaged value counts as no password, with a line on stderr.
@@ -45,13 +62,15 @@ public:
     // whether the password matched (any password matches when none is set).
     bool StartCheck();
     bool Checking() const { return CheckUnderWay; }
-    Result FinishCheck(bool matched);
+    Result FinishCheck(bool matched); // takes the hold itself, and may wait for it
+    Result FinishCheck(bool matched, SharedHold held);
     void AbandonCheck(); // ends it without counting a try
     const std::string& HashString() const { return Hash; }
     // A new password, or none when empty; false, with nothing changed, when it could not be written.
     bool Change(QByteArray& newPassword);
     // The same with the hash made elsewhere by HashOf (empty: no password).
     bool ChangeHash(const std::string& hash);
+    bool ChangeHash(const std::string& hash, SharedHold held);
 
     // A hash string that the checker takes: Argon2id at the interactive limits, nothing else.
     static bool WellFormed(const std::string& hash);

@@ -40,6 +40,26 @@ QByteArray Take(QLineEdit* field)
     return bytes;
 }
 
+// What a worker hands back: its answer, with the shared count's hold it took for it (which
+// may mean waiting for another copy), so that the GUI thread never waits for the hold.
+template <class T>
+struct HeldAnswer {
+    T Value{};
+    std::shared_ptr<OwnerLock::SharedHold> Hold;
+    // The hold, or where the worker gave none, whatever can be had without waiting.
+    OwnerLock::SharedHold Take(const OwnerLock& lock) const
+    {
+        if (Hold) return std::move(*Hold);
+        return OwnerLock::SharedHold(lock.LockOutFile(), std::chrono::milliseconds(0));
+    }
+};
+
+template <class T>
+HeldAnswer<T> WithHold(T value, const QString& lockOutFile)
+{
+    return {std::move(value), std::make_shared<OwnerLock::SharedHold>(lockOutFile, OwnerLock::kHoldWait)};
+}
+
 QString TryAgainIn(const OwnerLock& lock)
 {
     const int s = lock.SecondsLocked();
@@ -175,9 +195,9 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
         return;
     }
     Checking = true;
-    const auto finish = [this, field, then](bool matched) {
+    const auto finish = [this, field, then](const HeldAnswer<bool>& answer) {
         Checking = false;
-        switch (Lock.FinishCheck(matched)) {
+        switch (Lock.FinishCheck(answer.Value, answer.Take(Lock))) {
         case OwnerLock::Result::Right:
             then(true);
             return;
@@ -193,17 +213,18 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
     };
     if (!Lock.IsSet()) {
         OwnerLock::Wipe(password);
-        finish(true);
+        finish({true, nullptr});
         return;
     }
     try {
         RunAside(
             "Checking the password...",
-            [hash = Lock.HashString(), password = OwnedPassword(std::move(password))]() mutable noexcept {
+            [hash = Lock.HashString(), password = OwnedPassword(std::move(password)),
+             file = Lock.LockOutFile()]() mutable noexcept {
                 try {
-                    return OwnerLock::Matches(hash, password.bytes);
+                    return WithHold(OwnerLock::Matches(hash, password.bytes), file);
                 } catch (...) {
-                    return false;
+                    return HeldAnswer<bool>{};
                 }
             },
             finish);
@@ -259,28 +280,28 @@ void TOwnerPassword::ChangeTo(bool same)
         return;
     }
     if (fresh.isEmpty()) {
-        Store(std::string());
+        Store(std::string(), HeldAnswer<std::string>{}.Take(Lock));
         return;
     }
     RunAside(
         "Saving the new password...",
-        [password = OwnedPassword(std::move(fresh))]() mutable noexcept {
+        [password = OwnedPassword(std::move(fresh)), file = Lock.LockOutFile()]() mutable noexcept {
             try {
-                return OwnerLock::HashOf(password.bytes);
+                return WithHold(OwnerLock::HashOf(password.bytes), file);
             } catch (...) {
-                return std::string();
+                return HeldAnswer<std::string>{};
             }
         },
-        [this](const std::string& hash) {
+        [this](const HeldAnswer<std::string>& hash) {
             // Empty: the hash could not be made.
-            if (hash.empty()) Tell("The owner password could not be saved.", ui.NewPassword);
-            else Store(hash);
+            if (hash.Value.empty()) Tell("The owner password could not be saved.", ui.NewPassword);
+            else Store(hash.Value, hash.Take(Lock));
         });
 }
 
-void TOwnerPassword::Store(const std::string& hash)
+void TOwnerPassword::Store(const std::string& hash, OwnerLock::SharedHold held)
 {
-    if (!Lock.ChangeHash(hash)) {
+    if (!Lock.ChangeHash(hash, std::move(held))) {
         Tell("The owner password could not be saved.", ui.NewPassword);
         return;
     }

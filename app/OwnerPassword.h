@@ -39,7 +39,7 @@ private:
     void CheckCurrent(QLineEdit* field, std::function<void(bool)> then);
     // With the current password right: the new one, as typed twice.
     void ChangeTo(bool same);
-    void Store(const std::string& hash);
+    void Store(const std::string& hash, OwnerLock::SharedHold held);
     template <class Work, class Done>
     void RunAside(const QString& status, Work work, Done done);
     void SetWorking(const QString& status);

@@ -30,6 +30,8 @@
 #include <QtTest>
 #include <cstdio>
 #include <tuple>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -884,6 +886,67 @@ private slots:
         // Asking leaves the password as it was; Change has put the new one in force.
         OwnerLock read = Fresh();
         QCOMPARE(Check(read, (ask ? old : fresh).toUtf8().constData()), OwnerLock::Result::Right);
+    }
+
+    // Another copy holding the shared count (owner.lock) for longer than its moment never stops
+    // this copy's event loop: the hold is waited for beside the hash, and the try still counts
+    // once the hold is had, or given up on.
+    void sharedHoldWaitedForAside_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<int>("releaseMs"); // when the other copy lets go; 0: not during the check
+        QTest::addColumn<QByteArray>("count"); // the shared file's "wrong=" line afterwards
+        QTest::newRow("wrong password, let go") << true << 700 << QByteArray("wrong=1");
+        QTest::newRow("wrong password, held on") << true << 0 << QByteArray("wrong=1");
+        QTest::newRow("new password, let go") << false << 700 << QByteArray("wrong=0");
+    }
+    void sharedHoldWaitedForAside()
+    {
+        QFETCH(bool, ask);
+        QFETCH(int, releaseMs);
+        QFETCH(QByteArray, count);
+        OwnerLock lock = Fresh();
+        if (ask) QVERIFY(Change(lock, "pw"));
+        QVERIFY(QDir().mkpath(QFileInfo(lock.LockOutFile()).path()));
+        // A new password ends the count of wrong tries that went before.
+        if (!ask) {
+            QFile before(lock.LockOutFile());
+            QVERIFY(before.open(QIODevice::WriteOnly));
+            before.write("until=0\nwrong=2\n");
+        }
+        const QString holdFile = QFileInfo(lock.LockOutFile()).path() + "/owner.lock";
+        const int other = ::open(QFile::encodeName(holdFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(other >= 0);
+        auto closeOther = qScopeGuard([&] { ::close(other); });
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+        TOwnerPassword dialog(nullptr, lock, ask ? TOwnerPassword::Ask : TOwnerPassword::Change);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* field = ask ? dialog.ui.Password : dialog.ui.Repeat;
+        if (ask) field->setText("pW");
+        else dialog.ui.NewPassword->setText("new"), field->setText("new");
+        QElapsedTimer since;
+        qint64 longestGap = 0, last = 0;
+        QTimer ticks;
+        ticks.setInterval(5);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            longestGap = qMax(longestGap, since.elapsed() - last);
+            last = since.elapsed();
+            if (releaseMs && since.elapsed() >= releaseMs) ::flock(other, LOCK_UN);
+        });
+        since.start();
+        ticks.start();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.Busy() && (dialog.Accepted || dialog.ui.Status->text() == "Wrong password."), 10000);
+        ticks.stop();
+        // Its answer came after the other copy's hold ended, or the wait for it did.
+        QVERIFY2(since.elapsed() >= (releaseMs ? releaseMs : 2000), qPrintable(QString::number(since.elapsed())));
+        QVERIFY2(longestGap < 1000, qPrintable(QString("the event loop stood still for %1 ms").arg(longestGap)));
+        QFile shared(lock.LockOutFile());
+        QVERIFY(shared.open(QIODevice::ReadOnly));
+        QCOMPARE(shared.readAll().split('\n').value(1), count);
+        QCOMPARE(dialog.Accepted, !ask);
     }
 
     // A second guard while the dialog checks, as from the tray, asks nothing
