@@ -1,9 +1,11 @@
 #include "app/TrayStatus.h"
 #include "app/WarningBanner.h"
+#include "platform/Announce.h"
 #include "platform/DesktopNotification.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QLabel>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -30,9 +32,8 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
             icon->showMessage("Rotapass 97", body.isEmpty() ? summary : summary + "\n" + body, icon->icon(), 10000);
             return;
         }
-        if (!shown) return;
-        if (!Banner) Banner = new WarningBanner;
-        Banner->Show(summary, body);
+        // Already shown for a screen reader.
+        if (shown && !(Banner && Banner->isVisible() && Banner->Summary->text() == summary)) ShowBanner(summary, body);
     });
     minute.setSingleShot(true);
     minute.setTimerType(Qt::CoarseTimer);
@@ -77,6 +78,15 @@ void TrayStatus::Notify(const QString& text)
     QString body = Progress(status());
     if (!body.isEmpty()) body[0] = body[0].toUpper();
     Notices->Send(text, body);
+    // Neither a notification service nor a tray's balloon is sure to be told to a screen reader:
+    // where one listens, the program's own banner carries the warning too.
+    if (ScreenReaderListens()) ShowBanner(text, body);
+}
+
+void TrayStatus::ShowBanner(const QString& summary, const QString& body)
+{
+    if (!Banner) Banner = new WarningBanner;
+    Banner->Show(summary, body);
 }
 
 void TrayStatus::SetTurnActionsEnabled(bool enabled)

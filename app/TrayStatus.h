@@ -29,7 +29,8 @@ public:
     void Refresh();
     // A short notification, without sound or focus, while the status is shown (also
     // where the desktop has no tray): through the desktop's notification service,
-    // as a balloon from the icon where none answers, else as the program's own banner.
+    // as a balloon from the icon where none answers, else as the program's own banner;
+    // also as the banner where a screen reader listens.
     void Notify(const QString& text);
     void SetTurnActionsEnabled(bool enabled);
 
@@ -58,5 +59,6 @@ private:
     QSystemTrayIcon* icon = nullptr;
     QMenu* menu = nullptr;
     QTimer minute;
+    void ShowBanner(const QString& summary, const QString& body);
     bool shown = false; // asked to show, whether or not the desktop has a tray
 };

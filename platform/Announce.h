@@ -8,7 +8,13 @@ class QWidget;
 // description, shows afresh (so that the same text twice is told twice) and raises an alert.
 void Announce(QWidget* carrier, const QString& text);
 
+// Whether an assistive technology such as a screen reader takes the program's accessibility events.
+bool ScreenReaderListens();
+
 namespace AnnounceTesting {
 // Called with each alert's carrier as it is raised, also where no screen reader listens; empty: none.
 void Listen(std::function<void(QWidget*)> listener);
+// ScreenReaderListens() answers this from now on (where the platform has no accessibility); reset: asks again.
+void AssumeScreenReader(bool listens);
+void ResetScreenReader();
 }

@@ -109,12 +109,12 @@ private:
 // killed at the end if it is still running.
 class SayingProgram {
 public:
-    SayingProgram(const QString& program, const QProcessEnvironment& env)
+    SayingProgram(const QString& program, const QProcessEnvironment& env, const QStringList& arguments = {})
     {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setReadChannel(QProcess::StandardOutput);
-        process.start(program);
+        process.start(program, arguments);
     }
     ~SayingProgram()
     {
@@ -237,6 +237,67 @@ class TestDesktop : public QObject {
             QThread::msleep(2);
         }
     }
+
+    // The tests' stand-in notification service, made startable on the private session bus until this
+    // goes; it writes each notification it takes to Record(). The bus starts only what the test
+    // brings: a notification daemon installed on the machine is never asked.
+    class StartableNotifications {
+    public:
+        void Make()
+        {
+            QVERIFY2(Bus(), "runs on the private session bus of tests/x11/with-window-manager.sh");
+            const QString services = qEnvironmentVariable("ROTAPASS_TEST_SERVICES");
+            QVERIFY2(!services.isEmpty(), "runs under tests/x11/with-window-manager.sh");
+            QVERIFY2(!Bus()->activatableServiceNames().value().contains("org.freedesktop.Notifications"),
+                     qPrintable(Bus()->activatableServiceNames().value().join(' ')));
+            file.setFileName(services + "/org.freedesktop.Notifications.service");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QString("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=\"%1\" \"%2\"\n")
+                           .arg(NOTIFY_SERVER_EXE, Record()).toUtf8());
+            file.close();
+            QCOMPARE(Bus()->call("ReloadConfig").type(), QDBusMessage::ReplyMessage);
+            QVERIFY(Bus()->activatableServiceNames().value().contains("org.freedesktop.Notifications"));
+        }
+        ~StartableNotifications()
+        {
+            if (!file.fileName().isEmpty() && file.remove()) Bus()->call("ReloadConfig");
+        }
+        QString Record() const { return records.filePath("notifications"); }
+
+    private:
+        static QDBusConnectionInterface* Bus() { return QDBusConnection::sessionBus().interface(); }
+        QTemporaryDir records;
+        QFile file;
+    };
+
+    // A tray host (trayer) in the screen's top right corner, until this goes. Qt learns that a tray
+    // host has gone (an earlier one's) a moment after the server, and the server only once it has seen
+    // the host's connection close: Qt would offer that tray still, then none while the new host starts.
+    // Each host is let go of here before the next starts.
+    class TrayHost {
+    public:
+        void Start()
+        {
+            QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable() == (TrayOwner() != 0));
+            before = TrayOwner(); // i3's bar has a tray of its own
+            host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64", "--height", "32"});
+            QVERIFY2(host.waitForStarted(), "needs the trayer tray host");
+            QTRY_VERIFY((tray = TrayOwner()) != 0 && QSystemTrayIcon::isSystemTrayAvailable());
+        }
+        ~TrayHost()
+        {
+            if (host.state() == QProcess::NotRunning) return;
+            host.kill();
+            host.waitForFinished();
+            if (tray == before) return;
+            if (!QTest::qWaitFor([&] { return TrayOwner() != tray && !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000))
+                qWarning("the tray host's tray is still there");
+        }
+
+    private:
+        QProcess host;
+        uint32_t before = 0, tray = 0;
+    };
 
     // The window manager stopped (SIGSTOP) at a moment it holds no grab of the server, until this goes.
     // Stopped within a grab, it would hold up every request of ours, so that nothing could let it go on.
@@ -544,6 +605,40 @@ private slots:
         XdoTool({"type", "pw"});
         XdoTool({"key", "Return"});
         QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("accepted"), qPrintable(probe.All()), 10000);
+    }
+
+    // A screen reader is told the warning by the program itself in every set-up: beside the desktop's
+    // notification service, beside the tray's balloon, and as the only thing shown where there is neither.
+    void warningReachesTheScreenReader_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("notification service") << "service";
+        QTest::newRow("tray balloon") << "tray";
+        QTest::newRow("neither") << "neither";
+    }
+    void warningReachesTheScreenReader()
+    {
+        QFETCH(QString, desktop);
+        if (desktop == "neither" && TrayOwner()) QSKIP("this desktop has a tray of its own");
+        ScreenReader reader;
+        reader.Start();
+        if (QTest::currentTestFailed() || reader.Missing) return;
+        StartableNotifications notifications;
+        if (desktop == "service") notifications.Make();
+        TrayHost host;
+        if (desktop == "tray") host.Start();
+        if (QTest::currentTestFailed()) return;
+        SayingProgram probe(WARNING_PROBE_EXE, ScreenReader::Environment(), desktop == "tray" ? QStringList{"--tray"} : QStringList());
+        QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("warned"), qPrintable(probe.All()), 15000);
+        QVERIFY2(probe.Said("ready"), qPrintable(probe.All()));
+        const QString told = "shown Anna: 1 minute left. Turn 1 of 2, round 1 of 1";
+        QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(told), qPrintable(reader.Heard.join(" | ")), 10000);
+        if (desktop == "service") {
+            QFile got(notifications.Record());
+            QTRY_VERIFY(got.exists());
+            QVERIFY(got.open(QIODevice::ReadOnly));
+            QCOMPARE(got.readAll(), "Anna: 1 minute left|Turn 1 of 2, round 1 of 1\n");
+        }
     }
 
     // Another program's window, even one the user has just activated, stays below the notice.
@@ -883,45 +978,12 @@ private slots:
     void trayFollowsTheTurn()
     {
         QFETCH(bool, service);
-        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-        QVERIFY2(bus, "runs on the private session bus of tests/x11/with-window-manager.sh");
-        const QString services = qEnvironmentVariable("ROTAPASS_TEST_SERVICES");
-        QVERIFY2(!services.isEmpty(), "runs under tests/x11/with-window-manager.sh");
-        // The bus starts only what the test brings: a notification daemon installed here is never asked.
-        QVERIFY2(!bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"),
-                 qPrintable(bus->activatableServiceNames().value().join(' ')));
-        QTemporaryDir records;
-        const QString record = records.filePath("notifications");
-        QFile serviceFile(services + "/org.freedesktop.Notifications.service");
-        const auto removeService = qScopeGuard([&] {
-            if (serviceFile.remove()) bus->call("ReloadConfig");
-        });
-        if (service) {
-            QVERIFY(serviceFile.open(QIODevice::WriteOnly));
-            serviceFile.write(QString("[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=\"%1\" \"%2\"\n")
-                                  .arg(NOTIFY_SERVER_EXE, record).toUtf8());
-            serviceFile.close();
-            QCOMPARE(bus->call("ReloadConfig").type(), QDBusMessage::ReplyMessage);
-            QVERIFY(bus->activatableServiceNames().value().contains("org.freedesktop.Notifications"));
-        }
-
-        // Qt learns that a tray host has gone (an earlier one's) a moment after the server, and the server
-        // only once it has seen the host's connection close: Qt would offer that tray still, then none while
-        // the new host starts. Each host is let go of here before the next starts.
-        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable() == (TrayOwner() != 0));
-        const uint32_t trayBefore = TrayOwner(); // i3's bar has a tray of its own
-        QProcess host;
-        host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64", "--height", "32"});
-        QVERIFY2(host.waitForStarted(), "needs the trayer tray host");
-        uint32_t tray = 0;
-        const auto stopHost = qScopeGuard([&] {
-            host.kill();
-            host.waitForFinished();
-            if (tray == trayBefore) return;
-            if (!QTest::qWaitFor([&] { return TrayOwner() != tray && !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000))
-                qWarning("the tray host's tray is still there");
-        });
-        QTRY_VERIFY((tray = TrayOwner()) != 0 && QSystemTrayIcon::isSystemTrayAvailable());
+        StartableNotifications notifications;
+        if (service) notifications.Make();
+        if (QTest::currentTestFailed()) return;
+        TrayHost host;
+        host.Start();
+        if (QTest::currentTestFailed()) return;
         QTimer answer; // answers every notice at once
         connect(&answer, &QTimer::timeout, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -956,7 +1018,7 @@ private slots:
             return (QWidget*)nullptr;
         };
         if (service) {
-            QFile got(record);
+            QFile got(notifications.Record());
             QVERIFY(got.open(QIODevice::ReadOnly));
             QCOMPARE(got.readAll(), "Anna: 1 minute left|Turn 1 of 2, round 1 of 1\n");
             QVERIFY(!visibleBalloon());

@@ -203,6 +203,51 @@ private slots:
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
+    // Where a screen reader listens, the warning is told to it by the program itself whatever the
+    // desktop does with it: its own banner shows beside the notification, once. Without one, the
+    // banner stands in only where no service took the notification (and no tray shows a balloon).
+    void warningToldToScreenReaders_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("listens");
+        QTest::addColumn<bool>("banner");
+        QTest::newRow("service, screen reader") << int(FakeNotifications::Id) << true << true;
+        QTest::newRow("service") << int(FakeNotifications::Id) << false << false;
+        QTest::newRow("service refuses, screen reader") << int(FakeNotifications::Error) << true << true;
+        QTest::newRow("service refuses") << int(FakeNotifications::Error) << false << true;
+    }
+    void warningToldToScreenReaders()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, listens);
+        QFETCH(bool, banner);
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "runs under tests/dbus/with-session-bus.sh");
+        StartService(FakeNotifications::Answer(answer));
+        AnnounceTesting::AssumeScreenReader(listens);
+        QStringList told;
+        AnnounceTesting::Listen([&](QWidget* carrier) { told << carrier->accessibleName(); });
+        const auto reset = qScopeGuard([] {
+            AnnounceTesting::Listen({});
+            AnnounceTesting::ResetScreenReader();
+        });
+        TrayStatus tray([] {
+            TurnStatus s;
+            s.User = "Anna";
+            s.Turn = 1, s.Turns = 2, s.Round = 1, s.Rounds = 1;
+            return s;
+        });
+        tray.SetVisible(true);
+        QSignalSpy shown(tray.Notices, &DesktopNotification::Shown);
+        QSignalSpy unanswered(tray.Notices, &DesktopNotification::Unanswered);
+        tray.Notify("Anna: 1 minute left");
+        QTRY_VERIFY(shown.size() + unanswered.size() == 1);
+        QCOMPARE(shown.size(), int(answer == FakeNotifications::Id));
+        QCOMPARE(service->calls.size(), 1);
+        QCOMPARE(tray.Banner && tray.Banner->isVisible(), banner);
+        QCOMPARE(told, banner ? QStringList{"Anna: 1 minute left. Turn 1 of 2, round 1 of 1"} : QStringList());
+        if (banner) QCOMPARE(tray.Banner->Body->text(), "Turn 1 of 2, round 1 of 1");
+    }
+
     // With neither a session bus nor a tray the warning is the program's own banner: in the work
     // area, above, taking no focus, told to screen readers; nothing waits for it.
     // tst_notify_nobus runs this with the session bus pointing nowhere.
