@@ -45,7 +45,7 @@ CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParki
     on(ui.CycleStop, &QAction::triggered, [this] { StopCycle(); });
     on(ui.MenuCycle, &QMenu::aboutToShow, [this] { UpdateCycleMenu(); });
     // Takes no room: it only carries what the commands tell screen readers.
-    News = new QLabel(ui.ClientArea);
+    News = new AnnouncementLabel(ui.ClientArea);
     News->setObjectName("CycleNews");
     News->setGeometry(0, 0, 0, 0);
     UpdateCycleMenu();

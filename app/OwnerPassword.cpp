@@ -136,9 +136,10 @@ void TOwnerPassword::Tell(const QString& text, QLineEdit* field)
 {
     ui.Status->setText(text);
     Announce(ui.Status, text);
-    // The field says it too, as the focus comes back to it.
-    field->setAccessibleDescription(text);
+    // The field says it too once the focus is back in it: a screen reader reads out a change of
+    // the focused control's description (which each try begins by emptying).
     field->setFocus();
+    field->setAccessibleDescription(text);
 }
 
 void TOwnerPassword::SetWorking(const QString& status)

@@ -4,16 +4,31 @@
 #include "platform/WindowFrame.h"
 #include "platform/WorkArea.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kMargin = 8;     // from the work area's edges
 constexpr int kStaysMs = 10000; // as long as a notification service would show it
+
+// A notification to screen readers, which read one out as it comes to show (an alert only once focused).
+class BannerAccessible : public QAccessibleWidget {
+public:
+    explicit BannerAccessible(QWidget* banner) : QAccessibleWidget(banner, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* BannerFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("WarningBanner") && object->isWidgetType()) return new BannerAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
 }
 
 WarningBanner::WarningBanner(QWidget* parent) : QWidget(parent)
 {
+    static const bool factory = (QAccessible::installFactory(BannerFactory), true);
+    Q_UNUSED(factory);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle("Rotapass 97");
@@ -43,12 +58,14 @@ void WarningBanner::Show(const QString& summary, const QString& body)
     Summary->setText(summary);
     Body->setText(body);
     Body->setVisible(!body.isEmpty());
-    adjustSize();
+    // Of a fixed size: at a doubled scale Fluxbox stretches a window that may be resized to the
+    // largest size X allows.
+    setFixedSize(sizeHint());
     const QRect area = PrimaryWorkArea();
     MoveFrameTo(this, {area.right() + 1 - kMargin - width(), area.top() + kMargin});
-    show();
+    // Shown afresh with its whole text as its name, so that it is read out also when it was up already.
+    Announce(this, body.isEmpty() ? summary : summary + ". " + body);
     raise();
-    Announce(Summary, body.isEmpty() ? summary : summary + ". " + body);
     Shown.start();
 }
 

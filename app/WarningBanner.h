@@ -6,8 +6,9 @@ class QLabel;
 
 // The program's own small notice where the desktop has neither a notification service nor a
 // tray: in the primary work area's top right corner, above other windows, without taking the
-// focus; told to screen readers as an alert. It goes after a while, or when clicked.
+// focus; told to screen readers as a notification. It goes after a while, or when clicked.
 class WarningBanner : public QWidget {
+    Q_OBJECT
 public:
     explicit WarningBanner(QWidget* parent = nullptr);
     void Show(const QString& summary, const QString& body);

@@ -1,10 +1,31 @@
 #include "platform/Announce.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
 #include <optional>
 
 namespace {
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString told = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && told.isEmpty() ? static_cast<QLabel*>(widget())->text() : told;
+    }
+};
+
+QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("AnnouncementLabel") && object->isWidgetType())
+        return new AnnouncementAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+// Before any label is made, so that none is ever taken for a plain one.
+const bool factoryInstalled = (QAccessible::installFactory(AnnouncementFactory), true);
+
 std::function<void(QWidget*)>& Listener()
 {
     static std::function<void(QWidget*)> listener;
@@ -16,6 +37,11 @@ std::optional<bool>& Assumed()
     static std::optional<bool> assumed;
     return assumed;
 }
+}
+
+AnnouncementLabel::AnnouncementLabel(QWidget* parent) : QLabel(parent)
+{
+    Q_UNUSED(factoryInstalled);
 }
 
 bool ScreenReaderListens()

@@ -1,11 +1,19 @@
 #pragma once
+#include <QLabel>
 #include <QString>
 #include <functional>
 
-class QWidget;
+// A line that screen readers read out as it comes to show, the carrier Announce wants: it is
+// told to them as a notification, the one kind of object that they read out without the focus.
+class AnnouncementLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit AnnouncementLabel(QWidget* parent = nullptr);
+};
 
-// Tells screen readers a short text at once: the carrier takes it as its name and
-// description, shows afresh (so that the same text twice is told twice) and raises an alert.
+// Tells screen readers a short text at once: the carrier (an AnnouncementLabel, or another
+// notification) takes it as its name and description, shows afresh (so that the same text
+// twice is told twice) and raises an alert.
 void Announce(QWidget* carrier, const QString& text);
 
 // Whether an assistive technology such as a screen reader takes the program's accessibility events.

@@ -14,7 +14,7 @@ run_packages=(ninja-build)
 # session bus; at-spi2-core its accessibility bus, as a screen reader has it; pulseaudio
 # is the sound tests' private server.
 test_packages=(ninja-build
-               xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon at-spi2-core pulseaudio
+               xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon at-spi2-core orca pulseaudio
                openbox kwin-x11 kwin-style-breeze mutter fluxbox i3-wm xfwm4 xfce4-panel icewm metacity
                desktop-file-utils appstream clang libclang-rt-14-dev)
 

@@ -25,11 +25,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <unistd.h>
 #include <xcb/xcbext.h>
 
 using namespace X11Test;
@@ -103,6 +106,75 @@ private slots:
 private:
     QProcess Launcher;
     QDBusConnection Bus{QString()};
+};
+
+// Orca itself, on the accessibility bus of a ScreenReader started before it, with settings of its
+// own; what it speaks is read from its speech log. Only on one screen set-up of each window manager,
+// and only where the user runs no Orca of their own (a second one would not start).
+class Orca {
+public:
+    bool Missing = false;
+
+    void Start()
+    {
+        const QString exe = QStandardPaths::findExecutable("orca");
+        if (exe.isEmpty()) {
+            Missing = true;
+            QSKIP("Orca is not installed");
+        }
+        if (qEnvironmentVariable("ROTAPASS_TEST_SCREEN") != "1024x768") {
+            Missing = true;
+            QSKIP("Orca runs on the 1024x768 screen set-up of each window manager");
+        }
+        if (QProcess::execute("pgrep", {"-u", QString::number(::getuid()), "-x", "orca"}) == 0) {
+            Missing = true;
+            QSKIP("an Orca of the user's own is running");
+        }
+        QVERIFY(QDir().mkpath(folder.filePath("prefs")));
+        QFile customizations(folder.filePath("prefs/orca-customizations.py"));
+        QVERIFY(customizations.open(QIODevice::WriteOnly));
+        // Its speech log, written line by line.
+        customizations.write(QString("import logging\nh = logging.FileHandler(%1)\nh.setFormatter(logging.Formatter('%(message)s'))\n"
+                                     "logging.getLogger('speech').addHandler(h)\n")
+                                 .arg(PythonString(SpokenFile())).toUtf8());
+        customizations.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", folder.path());
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(exe, {"--user-prefs=" + folder.filePath("prefs")});
+        QVERIFY2(process.waitForStarted(), "Orca did not start");
+        QTRY_VERIFY2_WITH_TIMEOUT(Spoke("Screen reader on."), qPrintable(Spoken().join(" | ")), 30000);
+    }
+
+    ~Orca()
+    {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) process.kill();
+        process.waitForFinished(5000);
+    }
+
+    QStringList Spoken() const
+    {
+        QFile log(SpokenFile());
+        QStringList lines;
+        if (!log.open(QIODevice::ReadOnly)) return lines;
+        static const QRegularExpression said("^SPEECH OUTPUT: '(.*)'$");
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (const auto m = said.match(QString::fromUtf8(line).trimmed()); m.hasMatch()) lines << m.captured(1);
+        return lines;
+    }
+    bool Spoke(const QString& text) const { return Spoken().contains(text); }
+
+private:
+    QString SpokenFile() const { return folder.filePath("spoken"); }
+    static QString PythonString(const QString& text)
+    {
+        return "'" + QString(text).replace("\\", "\\\\").replace("'", "\\'") + "'";
+    }
+    QTemporaryDir folder;
+    QProcess process;
 };
 
 // A helper program that says what it sees, one line at a time, on its output;
@@ -562,16 +634,33 @@ private slots:
     // With a screen reader's listener on the accessibility bus, Qt hands every key to
     // it and takes back a copy without the server's time. Such keys, Alt+O too, are
     // ignored within the grace period and answer the notice after it.
+    void noticeTakesKeysPassedOnForAScreenReader_data()
+    {
+        QTest::addColumn<bool>("orca");
+        QTest::newRow("listener") << false;
+        QTest::newRow("Orca") << true;
+    }
     void noticeTakesKeysPassedOnForAScreenReader()
     {
+        QFETCH(bool, orca);
         ScreenReader reader;
         reader.Start();
         if (QTest::currentTestFailed() || reader.Missing) return;
+        Orca speaker;
+        if (orca) speaker.Start();
+        if (QTest::currentTestFailed() || speaker.Missing) return;
         SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment());
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
-        XdoTool({"key", "Return", "space", "alt+o"});
-        QTest::qWait(500);
-        QVERIFY2(!probe.Said("answered"), qPrintable(probe.All()));
+        if (orca) {
+            // Read out as it comes. Orca reads out no window whose first keys it takes before the
+            // window itself, so the keys inside the grace are the listener's row's alone.
+            QTRY_VERIFY2_WITH_TIMEOUT(speaker.Spoke("alert Time is up for Anna. It is now the turn for Ben."),
+                                      qPrintable(speaker.Spoken().join(" | ")), 5000);
+        } else {
+            XdoTool({"key", "Return", "space", "alt+o"});
+            QTest::qWait(500);
+            QVERIFY2(!probe.Said("answered"), qPrintable(probe.All()));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("grace over"), 5000);
         QVERIFY2(!probe.Said("answered"), qPrintable(probe.All()));
         XdoTool({"key", "Return"});
@@ -583,11 +672,21 @@ private slots:
     // A wrong owner password, typed as a screen reader's user would: the dialog stays,
     // its status line comes to show with the message, and the focus comes back to the
     // field, which carries the message too; the right one then opens what was asked for.
+    void wrongPasswordReachesTheScreenReader_data()
+    {
+        QTest::addColumn<bool>("orca");
+        QTest::newRow("listener") << false;
+        QTest::newRow("Orca") << true;
+    }
     void wrongPasswordReachesTheScreenReader()
     {
+        QFETCH(bool, orca);
         ScreenReader reader;
         reader.Start();
         if (QTest::currentTestFailed() || reader.Missing) return;
+        Orca speaker;
+        if (orca) speaker.Start();
+        if (QTest::currentTestFailed() || speaker.Missing) return;
         QTemporaryDir folders;
         QProcessEnvironment env = ScreenReader::Environment();
         env.insert("XDG_CONFIG_HOME", folders.path());
@@ -601,6 +700,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(shown) && reader.Heard.contains(focus),
                                   qPrintable(reader.Heard.join(" | ")), 10000);
         QVERIFY2(!probe.Said("rejected"), qPrintable(probe.All()));
+        if (orca) QTRY_VERIFY2(speaker.Spoke("notification Wrong password."), qPrintable(speaker.Spoken().join(" | ")));
         // Typed into the same field again.
         XdoTool({"type", "pw"});
         XdoTool({"key", "Return"});
@@ -612,17 +712,25 @@ private slots:
     void warningReachesTheScreenReader_data()
     {
         QTest::addColumn<QString>("desktop");
-        QTest::newRow("notification service") << "service";
-        QTest::newRow("tray balloon") << "tray";
-        QTest::newRow("neither") << "neither";
+        QTest::addColumn<bool>("orca");
+        for (const bool orca : {false, true}) {
+            const char* by = orca ? ", Orca" : "";
+            QTest::addRow("notification service%s", by) << "service" << orca;
+            QTest::addRow("tray balloon%s", by) << "tray" << orca;
+            QTest::addRow("neither%s", by) << "neither" << orca;
+        }
     }
     void warningReachesTheScreenReader()
     {
         QFETCH(QString, desktop);
+        QFETCH(bool, orca);
         if (desktop == "neither" && TrayOwner()) QSKIP("this desktop has a tray of its own");
         ScreenReader reader;
         reader.Start();
         if (QTest::currentTestFailed() || reader.Missing) return;
+        Orca speaker;
+        if (orca) speaker.Start();
+        if (QTest::currentTestFailed() || speaker.Missing) return;
         StartableNotifications notifications;
         if (desktop == "service") notifications.Make();
         TrayHost host;
@@ -633,6 +741,9 @@ private slots:
         QVERIFY2(probe.Said("ready"), qPrintable(probe.All()));
         const QString told = "shown Anna: 1 minute left. Turn 1 of 2, round 1 of 1";
         QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(told), qPrintable(reader.Heard.join(" | ")), 10000);
+        if (orca)
+            QTRY_VERIFY2(speaker.Spoke("notification Anna: 1 minute left. Turn 1 of 2, round 1 of 1."),
+                         qPrintable(speaker.Spoken().join(" | ")));
         if (desktop == "service") {
             QFile got(notifications.Record());
             QTRY_VERIFY(got.exists());
