@@ -2,10 +2,10 @@
 #include "app/WarningBanner.h"
 #include "platform/Announce.h"
 #include "platform/DesktopNotification.h"
+#include "platform/WorkArea.h"
 
 #include <QAction>
 #include <QIcon>
-#include <QLabel>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -27,13 +27,21 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) emit ShowRequested();
     });
     Notices = new DesktopNotification(this);
+    // Neither a notification service nor a tray's balloon is sure to be told to a screen reader:
+    // where one listens, the program's own banner carries the warning too, in a corner of its own.
+    connect(Notices, &DesktopNotification::Shown, this, [this] {
+        if (shown && ScreenReaderListens()) ShowBanner(Sent.first, Sent.second, WarningBanner::Bottom);
+    });
     connect(Notices, &DesktopNotification::Unanswered, this, [this](const QString& summary, const QString& body) {
-        if (icon->isVisible()) {
-            icon->showMessage("Rotapass 97", body.isEmpty() ? summary : summary + "\n" + body, icon->icon(), 10000);
+        if (!icon->isVisible()) {
+            if (shown) ShowBanner(summary, body, WarningBanner::Top);
             return;
         }
-        // Already shown for a screen reader.
-        if (shown && !(Banner && Banner->isVisible() && Banner->Summary->text() == summary)) ShowBanner(summary, body);
+        icon->showMessage("Rotapass 97", body.isEmpty() ? summary : summary + "\n" + body, icon->icon(), 10000);
+        // Away from the balloon, which points at the icon.
+        const QRect at = icon->geometry();
+        const bool iconAbove = at.isEmpty() || at.center().y() < PrimaryWorkArea().center().y();
+        if (ScreenReaderListens()) ShowBanner(summary, body, iconAbove ? WarningBanner::Bottom : WarningBanner::Top);
     });
     minute.setSingleShot(true);
     minute.setTimerType(Qt::CoarseTimer);
@@ -77,16 +85,14 @@ void TrayStatus::Notify(const QString& text)
     if (!shown) return;
     QString body = Progress(status());
     if (!body.isEmpty()) body[0] = body[0].toUpper();
+    Sent = {text, body};
     Notices->Send(text, body);
-    // Neither a notification service nor a tray's balloon is sure to be told to a screen reader:
-    // where one listens, the program's own banner carries the warning too.
-    if (ScreenReaderListens()) ShowBanner(text, body);
 }
 
-void TrayStatus::ShowBanner(const QString& summary, const QString& body)
+void TrayStatus::ShowBanner(const QString& summary, const QString& body, WarningBanner::Corner corner)
 {
     if (!Banner) Banner = new WarningBanner;
-    Banner->Show(summary, body);
+    Banner->Show(summary, body, corner);
 }
 
 void TrayStatus::SetTurnActionsEnabled(bool enabled)

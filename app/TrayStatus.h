@@ -1,5 +1,6 @@
 #pragma once
 #include "app/TurnStatus.h"
+#include "app/WarningBanner.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,6 @@ class DesktopNotification;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class WarningBanner;
 
 // The tray icon while a cycle runs in minimising mode: a clock face whose
 // filled part is the share of the turn left, a tooltip with the minutes left,
@@ -30,7 +30,7 @@ public:
     // A short notification, without sound or focus, while the status is shown (also
     // where the desktop has no tray): through the desktop's notification service,
     // as a balloon from the icon where none answers, else as the program's own banner;
-    // also as the banner where a screen reader listens.
+    // also as the banner, away from the others, where a screen reader listens.
     void Notify(const QString& text);
     void SetTurnActionsEnabled(bool enabled);
 
@@ -59,6 +59,7 @@ private:
     QSystemTrayIcon* icon = nullptr;
     QMenu* menu = nullptr;
     QTimer minute;
-    void ShowBanner(const QString& summary, const QString& body);
+    QPair<QString, QString> Sent; // the last notification's summary and body
+    void ShowBanner(const QString& summary, const QString& body, WarningBanner::Corner corner);
     bool shown = false; // asked to show, whether or not the desktop has a tray
 };

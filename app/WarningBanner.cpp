@@ -53,7 +53,7 @@ WarningBanner::WarningBanner(QWidget* parent) : QWidget(parent)
     connect(&Shown, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void WarningBanner::Show(const QString& summary, const QString& body)
+void WarningBanner::Show(const QString& summary, const QString& body, Corner corner)
 {
     Summary->setText(summary);
     Body->setText(body);
@@ -62,7 +62,8 @@ void WarningBanner::Show(const QString& summary, const QString& body)
     // largest size X allows.
     setFixedSize(sizeHint());
     const QRect area = PrimaryWorkArea();
-    MoveFrameTo(this, {area.right() + 1 - kMargin - width(), area.top() + kMargin});
+    const int top = corner == Top ? area.top() + kMargin : area.bottom() + 1 - kMargin - height();
+    MoveFrameTo(this, {area.right() + 1 - kMargin - width(), top});
     // Shown afresh with its whole text as its name, so that it is read out also when it was up already.
     Announce(this, body.isEmpty() ? summary : summary + ". " + body);
     raise();

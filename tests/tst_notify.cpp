@@ -245,7 +245,12 @@ private slots:
         QCOMPARE(service->calls.size(), 1);
         QCOMPARE(tray.Banner && tray.Banner->isVisible(), banner);
         QCOMPARE(told, banner ? QStringList{"Anna: 1 minute left. Turn 1 of 2, round 1 of 1"} : QStringList());
-        if (banner) QCOMPARE(tray.Banner->Body->text(), "Turn 1 of 2, round 1 of 1");
+        if (!banner) return;
+        QCOMPARE(tray.Banner->Body->text(), "Turn 1 of 2, round 1 of 1");
+        // Beside a notification, which services put in the top right corner, it keeps to the bottom right.
+        const QRect area = PrimaryWorkArea(), at = tray.Banner->frameGeometry();
+        QVERIFY(area.contains(at));
+        QCOMPARE(at.center().y() > area.center().y(), answer == FakeNotifications::Id);
     }
 
     // With neither a session bus nor a tray the warning is the program's own banner: in the work
