@@ -1,5 +1,6 @@
 #pragma once
 // The schedules the tests run, built in one place.
+#include "app/TurnStatus.h"
 #include "store/SchedFile.h"
 
 #include <string>
@@ -28,4 +29,14 @@ inline TSchedRec Schedule(const std::vector<TestTurn>& turns, uint16_t repeat = 
 inline TSchedRec AnnaThenBen(const char* name, uint16_t annaMinutes, uint16_t benMinutes)
 {
     return Schedule({{"Anna", annaMinutes}, {"Ben", benMinutes}}, 1, name);
+}
+
+// The first of two turns, Anna's, in a cycle of one round, as the cycle tells its views
+// (rounds 0: without end).
+inline TurnStatus AnnasFirstTurn(int rounds = 1)
+{
+    TurnStatus s;
+    s.User = "Anna";
+    s.Turn = 1, s.Turns = 2, s.Round = 1, s.Rounds = rounds;
+    return s;
 }

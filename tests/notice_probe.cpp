@@ -6,17 +6,13 @@
 #include "platform/FirstExposure.h"
 #include "platform/WorkArea.h"
 
+#include "ProbeOutput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
-void Say(const QByteArray& line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
 
 struct KeyLog : QObject {
     bool eventFilter(QObject*, QEvent* e) override

@@ -6,17 +6,11 @@
 #include "platform/System.h"
 #include "store/Setup.h"
 
+#include "ProbeOutput.h"
+
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 
-namespace {
-void Say(const char* line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
-}
 
 int main(int argc, char** argv)
 {

@@ -177,6 +177,18 @@ private:
     QProcess process;
 };
 
+// The accessibility bus with its listener, and Orca on it too where asked.
+struct ScreenReaders {
+    ScreenReader Listener;
+    Orca Speaker; // started last, so that it goes first
+    void Start(bool orca)
+    {
+        Listener.Start();
+        if (!QTest::currentTestFailed() && !Listener.Missing && orca) Speaker.Start();
+    }
+    bool Skipped() const { return Listener.Missing || Speaker.Missing; }
+};
+
 // A helper program that says what it sees, one line at a time, on its output;
 // killed at the end if it is still running.
 class SayingProgram {
@@ -643,12 +655,11 @@ private slots:
     void noticeTakesKeysPassedOnForAScreenReader()
     {
         QFETCH(bool, orca);
-        ScreenReader reader;
-        reader.Start();
-        if (QTest::currentTestFailed() || reader.Missing) return;
-        Orca speaker;
-        if (orca) speaker.Start();
-        if (QTest::currentTestFailed() || speaker.Missing) return;
+        ScreenReaders readers;
+        readers.Start(orca);
+        if (QTest::currentTestFailed() || readers.Skipped()) return;
+        ScreenReader& reader = readers.Listener;
+        Orca& speaker = readers.Speaker;
         SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment());
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
         if (orca) {
@@ -681,12 +692,11 @@ private slots:
     void wrongPasswordReachesTheScreenReader()
     {
         QFETCH(bool, orca);
-        ScreenReader reader;
-        reader.Start();
-        if (QTest::currentTestFailed() || reader.Missing) return;
-        Orca speaker;
-        if (orca) speaker.Start();
-        if (QTest::currentTestFailed() || speaker.Missing) return;
+        ScreenReaders readers;
+        readers.Start(orca);
+        if (QTest::currentTestFailed() || readers.Skipped()) return;
+        ScreenReader& reader = readers.Listener;
+        Orca& speaker = readers.Speaker;
         QTemporaryDir folders;
         QProcessEnvironment env = ScreenReader::Environment();
         env.insert("XDG_CONFIG_HOME", folders.path());
@@ -725,12 +735,11 @@ private slots:
         QFETCH(QString, desktop);
         QFETCH(bool, orca);
         if (desktop == "neither" && TrayOwner()) QSKIP("this desktop has a tray of its own");
-        ScreenReader reader;
-        reader.Start();
-        if (QTest::currentTestFailed() || reader.Missing) return;
-        Orca speaker;
-        if (orca) speaker.Start();
-        if (QTest::currentTestFailed() || speaker.Missing) return;
+        ScreenReaders readers;
+        readers.Start(orca);
+        if (QTest::currentTestFailed() || readers.Skipped()) return;
+        ScreenReader& reader = readers.Listener;
+        Orca& speaker = readers.Speaker;
         StartableNotifications notifications;
         if (desktop == "service") notifications.Make();
         TrayHost host;
@@ -1058,12 +1067,7 @@ private slots:
         if (TrayOwner()) QSKIP("this desktop has a tray of its own");
         const std::optional<uint32_t> active = SettledActiveWindow();
         QVERIFY(active);
-        TrayStatus tray([] {
-            TurnStatus s;
-            s.User = "Anna";
-            s.Turn = 1, s.Turns = 2, s.Round = 1, s.Rounds = 1;
-            return s;
-        });
+        TrayStatus tray([] { return AnnasFirstTurn(); });
         tray.SetVisible(true);
         tray.Notify("Anna: 1 minute left");
         QTRY_VERIFY_WITH_TIMEOUT(tray.Banner && tray.Banner->isVisible(), 10000);

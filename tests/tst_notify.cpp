@@ -230,12 +230,7 @@ private slots:
             AnnounceTesting::Listen({});
             AnnounceTesting::ResetScreenReader();
         });
-        TrayStatus tray([] {
-            TurnStatus s;
-            s.User = "Anna";
-            s.Turn = 1, s.Turns = 2, s.Round = 1, s.Rounds = 1;
-            return s;
-        });
+        TrayStatus tray([] { return AnnasFirstTurn(); });
         tray.SetVisible(true);
         QSignalSpy shown(tray.Notices, &DesktopNotification::Shown);
         QSignalSpy unanswered(tray.Notices, &DesktopNotification::Unanswered);
@@ -259,12 +254,7 @@ private slots:
     void withoutBusOrTray()
     {
         if (QDBusConnection::sessionBus().isConnected()) QSKIP("needs the session bus pointing nowhere (tst_notify_nobus)");
-        TrayStatus tray([] {
-            TurnStatus s;
-            s.User = "Anna";
-            s.Turn = 1, s.Turns = 2, s.Round = 1;
-            return s;
-        });
+        TrayStatus tray([] { return AnnasFirstTurn(0); });
         tray.SetVisible(true);
         QVERIFY(!tray.IsVisible());
         QSignalSpy unanswered(tray.Notices, &DesktopNotification::Unanswered);

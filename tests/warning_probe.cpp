@@ -3,30 +3,19 @@
 // icon; then it prints "ready", warns, prints "warned", and ends after a while.
 #include "app/TrayStatus.h"
 
+#include "ProbeOutput.h"
+#include "Schedules.h"
+
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <cstdio>
 
-namespace {
-void Say(const char* line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
-}
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    TrayStatus tray([] {
-        TurnStatus s;
-        s.User = "Anna";
-        s.Turn = 1, s.Turns = 2, s.Round = 1, s.Rounds = 1;
-        s.MinutesLeft = 1;
-        return s;
-    });
+    TrayStatus tray([] { return AnnasFirstTurn(); });
     const bool wantTray = app.arguments().contains("--tray");
     QTimer poll;
     int polls = 0;
