@@ -60,7 +60,7 @@ void CycleController::AddFiveMinutes()
 {
     Guard.ForTurn(Cycle, "add 5 minutes to the turn for " + Cycle.Status().User, [this](TurnToken turn) {
         Cycle.AddMinutes(turn, 5);
-        Announce(News, "5 minutes added. " + StateLine());
+        Tell("5 minutes added. " + StateLine());
     });
 }
 
@@ -71,8 +71,16 @@ void CycleController::PauseOrContinue()
     Guard.ForTurn(Cycle, action, [this, pause](TurnToken turn) {
         if (pause) Cycle.Pause(turn);
         else Cycle.Continue(turn);
-        if (Cycle.Paused() == pause) Announce(News, pause ? "Paused." : "Continued.");
+        if (Cycle.Paused() == pause) Tell(pause ? "Paused." : "Continued.");
     });
+}
+
+void CycleController::Tell(const QString& text)
+{
+    // A window put away shows no carrier; from the tray's menu the banner tells a screen reader.
+    const bool away = !Window->isVisible() || Window->isMinimized();
+    if (away && Tray && ScreenReaderListens()) Tray->Tell(text);
+    else Announce(News, text);
 }
 
 void CycleController::StopCycle()

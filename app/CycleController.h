@@ -41,6 +41,7 @@ private:
     void ShowNotice(const TurnChange& change);
     void WarnTurnEnding();
     void UpdateCycleMenu();
+    void Tell(const QString& text); // a command's effect, to screen readers
     TMainWin* Window;
     TurnCycle& Cycle;
     WindowParking& Parking;

@@ -32,6 +32,9 @@ public:
     // as a balloon from the icon where none answers, else as the program's own banner;
     // also as the banner, away from the others, where a screen reader listens.
     void Notify(const QString& text);
+    // Tells a screen reader what a command from the menu did, through the banner, while the
+    // window that would tell it is put away.
+    void Tell(const QString& text) { ShowBanner(text, QString(), WarningBanner::Bottom); }
     void SetTurnActionsEnabled(bool enabled);
 
     // "Anna: 7 min left (turn 1 of 2, round 1 of 1)", after "Paused: " while paused.

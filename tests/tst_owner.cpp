@@ -7,6 +7,7 @@
 #include "app/OwnerPassword.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
+#include "app/WindowParking.h"
 #include "app/CycleController.h"
 #include "app/main.h"
 #include "store/CycleState.h"
@@ -477,6 +478,7 @@ private slots:
         QTest::newRow("continue") << "pause,pause" << QStringList{"Paused.", "Continued."};
         QTest::newRow("add") << "add" << QStringList{"5 minutes added. " + left};
         QTest::newRow("add while paused") << "pause,add" << QStringList{"Paused.", "5 minutes added. Paused: " + left};
+        // The window put away (in the tray) carries nothing: the banner does, where a screen reader listens.
         QTest::newRow("tray") << "tray pause,tray pause,tray add"
                               << QStringList{"Paused.", "Continued.", "5 minutes added. " + left};
         QTest::newRow("refused") << "guarded pause,guarded add" << QStringList{};
@@ -485,6 +487,8 @@ private slots:
     {
         QFETCH(QString, controls);
         QFETCH(QStringList, said);
+        AnnounceTesting::AssumeScreenReader(true);
+        const auto reset = qScopeGuard([] { AnnounceTesting::ResetScreenReader(); });
         if (controls.startsWith("guarded")) {
             StartGuardedCycle(IDYES); // the password asked for, then Cancel
         } else {
@@ -492,18 +496,24 @@ private slots:
             Activate();
         }
         QStringList heard; // what each alert's carrier is called as it is raised
+        QStringList carriers;
         AnnounceTesting::Listen([&](QWidget* carrier) {
             heard << QAccessible::queryAccessibleInterface(carrier)->text(QAccessible::Name);
+            carriers << carrier->metaObject()->className();
         });
         const auto stop = qScopeGuard([] { AnnounceTesting::Listen(nullptr); });
         for (const QString& control : controls.split(',')) {
             Ui::MainWin& u = win->ui;
             TrayStatus* t = win->Controller->Tray;
+            // The main window's menu is used with the window on screen.
+            if (!control.startsWith("tray")) win->Parking->BringBack();
             if (control.endsWith("pause")) (control.startsWith("tray") ? t->PauseAction : u.CyclePause)->trigger();
             if (control.endsWith("add")) (control.startsWith("tray") ? t->AddMinutesAction : u.CycleAdd)->trigger();
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
         QCOMPARE(heard, said);
+        const QString carrier = controls.startsWith("tray") ? "WarningBanner" : "AnnouncementLabel";
+        for (const QString& c : carriers) QCOMPARE(c, carrier);
         if (said.isEmpty()) QCOMPARE(seen, (QStringList{"password", "password"}));
     }
 
