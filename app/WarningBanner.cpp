@@ -4,31 +4,18 @@
 #include "platform/WindowFrame.h"
 #include "platform/WorkArea.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kMargin = 8;     // from the work area's edges
 constexpr int kStaysMs = 10000; // as long as a notification service would show it
-
-// A notification to screen readers, which read one out as it comes to show (an alert only once focused).
-class BannerAccessible : public QAccessibleWidget {
-public:
-    explicit BannerAccessible(QWidget* banner) : QAccessibleWidget(banner, QAccessible::Notification) {}
-};
-
-QAccessibleInterface* BannerFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("WarningBanner") && object->isWidgetType()) return new BannerAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
 }
 
 WarningBanner::WarningBanner(QWidget* parent) : QWidget(parent)
 {
-    static const bool factory = (QAccessible::installFactory(BannerFactory), true);
-    Q_UNUSED(factory);
+    // Read out as it comes to show, as screen readers read a notification (an alert only once focused).
+    ToldAsNotification("WarningBanner");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle("Rotapass 97");

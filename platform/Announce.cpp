@@ -2,24 +2,32 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
 namespace {
 class AnnouncementAccessible : public QAccessibleWidget {
 public:
-    explicit AnnouncementAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    explicit AnnouncementAccessible(QWidget* carrier) : QAccessibleWidget(carrier, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override
     {
         const QString told = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && told.isEmpty() ? static_cast<QLabel*>(widget())->text() : told;
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        return t == QAccessible::Name && told.isEmpty() && label ? label->text() : told;
     }
 };
 
+QStringList& NotificationClasses()
+{
+    static QStringList classes{"AnnouncementLabel"};
+    return classes;
+}
+
 QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("AnnouncementLabel") && object->isWidgetType())
-        return new AnnouncementAccessible(static_cast<QLabel*>(object));
+    if (NotificationClasses().contains(className) && object->isWidgetType())
+        return new AnnouncementAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -42,6 +50,11 @@ std::optional<bool>& Assumed()
 AnnouncementLabel::AnnouncementLabel(QWidget* parent) : QLabel(parent)
 {
     Q_UNUSED(factoryInstalled);
+}
+
+void ToldAsNotification(const QString& className)
+{
+    if (!NotificationClasses().contains(className)) NotificationClasses() << className;
 }
 
 bool ScreenReaderListens()

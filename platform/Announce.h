@@ -11,6 +11,10 @@ public:
     explicit AnnouncementLabel(QWidget* parent = nullptr);
 };
 
+// Widgets of this class (a window of its own, say) are told to screen readers as notifications
+// too; before the first one is made.
+void ToldAsNotification(const QString& className);
+
 // Tells screen readers a short text at once: the carrier (an AnnouncementLabel, or another
 // notification) takes it as its name and description, shows afresh (so that the same text
 // twice is told twice) and raises an alert.

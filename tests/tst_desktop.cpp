@@ -181,12 +181,13 @@ private:
 struct ScreenReaders {
     ScreenReader Listener;
     Orca Speaker; // started last, so that it goes first
-    void Start(bool orca)
+    // False when the test has failed or is skipped.
+    bool Start(bool orca)
     {
         Listener.Start();
         if (!QTest::currentTestFailed() && !Listener.Missing && orca) Speaker.Start();
+        return !QTest::currentTestFailed() && !Listener.Missing && !Speaker.Missing;
     }
-    bool Skipped() const { return Listener.Missing || Speaker.Missing; }
 };
 
 // A helper program that says what it sees, one line at a time, on its output;
@@ -656,17 +657,14 @@ private slots:
     {
         QFETCH(bool, orca);
         ScreenReaders readers;
-        readers.Start(orca);
-        if (QTest::currentTestFailed() || readers.Skipped()) return;
-        ScreenReader& reader = readers.Listener;
-        Orca& speaker = readers.Speaker;
+        if (!readers.Start(orca)) return;
         SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment());
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
         if (orca) {
             // Read out as it comes. Orca reads out no window whose first keys it takes before the
             // window itself, so the keys inside the grace are the listener's row's alone.
-            QTRY_VERIFY2_WITH_TIMEOUT(speaker.Spoke("alert Time is up for Anna. It is now the turn for Ben."),
-                                      qPrintable(speaker.Spoken().join(" | ")), 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(readers.Speaker.Spoke("alert Time is up for Anna. It is now the turn for Ben."),
+                                      qPrintable(readers.Speaker.Spoken().join(" | ")), 5000);
         } else {
             XdoTool({"key", "Return", "space", "alt+o"});
             QTest::qWait(500);
@@ -693,24 +691,21 @@ private slots:
     {
         QFETCH(bool, orca);
         ScreenReaders readers;
-        readers.Start(orca);
-        if (QTest::currentTestFailed() || readers.Skipped()) return;
-        ScreenReader& reader = readers.Listener;
-        Orca& speaker = readers.Speaker;
+        if (!readers.Start(orca)) return;
         QTemporaryDir folders;
         QProcessEnvironment env = ScreenReader::Environment();
         env.insert("XDG_CONFIG_HOME", folders.path());
         env.insert("XDG_STATE_HOME", folders.path());
         SayingProgram probe(PASSWORD_PROBE_EXE, env);
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
-        reader.Heard.clear();
+        readers.Listener.Heard.clear();
         XdoTool({"type", "wrong"});
         XdoTool({"key", "Return"});
         const QString shown = "shown Wrong password.", focus = "focus Password: Wrong password.";
-        QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(shown) && reader.Heard.contains(focus),
-                                  qPrintable(reader.Heard.join(" | ")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readers.Listener.Heard.contains(shown) && readers.Listener.Heard.contains(focus),
+                                  qPrintable(readers.Listener.Heard.join(" | ")), 10000);
         QVERIFY2(!probe.Said("rejected"), qPrintable(probe.All()));
-        if (orca) QTRY_VERIFY2(speaker.Spoke("notification Wrong password."), qPrintable(speaker.Spoken().join(" | ")));
+        if (orca) QTRY_VERIFY2(readers.Speaker.Spoke("notification Wrong password."), qPrintable(readers.Speaker.Spoken().join(" | ")));
         // Typed into the same field again.
         XdoTool({"type", "pw"});
         XdoTool({"key", "Return"});
@@ -736,10 +731,7 @@ private slots:
         QFETCH(bool, orca);
         if (desktop == "neither" && TrayOwner()) QSKIP("this desktop has a tray of its own");
         ScreenReaders readers;
-        readers.Start(orca);
-        if (QTest::currentTestFailed() || readers.Skipped()) return;
-        ScreenReader& reader = readers.Listener;
-        Orca& speaker = readers.Speaker;
+        if (!readers.Start(orca)) return;
         StartableNotifications notifications;
         if (desktop == "service") notifications.Make();
         TrayHost host;
@@ -749,10 +741,10 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("warned"), qPrintable(probe.All()), 15000);
         QVERIFY2(probe.Said("ready"), qPrintable(probe.All()));
         const QString told = "shown Anna: 1 minute left. Turn 1 of 2, round 1 of 1";
-        QTRY_VERIFY2_WITH_TIMEOUT(reader.Heard.contains(told), qPrintable(reader.Heard.join(" | ")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readers.Listener.Heard.contains(told), qPrintable(readers.Listener.Heard.join(" | ")), 10000);
         if (orca)
-            QTRY_VERIFY2(speaker.Spoke("notification Anna: 1 minute left. Turn 1 of 2, round 1 of 1."),
-                         qPrintable(speaker.Spoken().join(" | ")));
+            QTRY_VERIFY2(readers.Speaker.Spoke("notification Anna: 1 minute left. Turn 1 of 2, round 1 of 1."),
+                         qPrintable(readers.Speaker.Spoken().join(" | ")));
         if (desktop == "service") {
             QFile got(notifications.Record());
             QTRY_VERIFY(got.exists());
