@@ -65,12 +65,26 @@ TurnCycle::TurnCycle(QObject* parent) : QObject(parent)
 bool TurnCycle::Activate(const TSchedRec& schedule)
 {
     if (CycleTurns(schedule) == 0) return false;
-    if (Timing()) Record(RunningRecord(kEndedReplaced));
+    const TSchedRec chosen = CycleSchedule(schedule);
+    // The turn it replaces counts for its user's day.
+    const std::optional<TurnRecord> replaced = Timing() ? RunningRecord(kEndedReplaced) : std::nullopt;
+    TurnChange change;
+    int entry = 1, round = 1;
+    if (FindTurn(chosen, entry, round, change, replaced) != Found::Turn) {
+        change.NoOne = true;
+        change.Notice = ++LastNotice;
+        Telling tell;
+        tell([&] { emit NoticeRequested(change); });
+        tell([&] { emit Changed(); });
+        tell.Done();
+        return false;
+    }
+    Record(replaced);
     // A running timer keeps its period, so the first turn began when that period did.
     const int intoPeriod = MyTimer.isActive() ? qMax(0, TickMs - MyTimer.remainingTime()) : 0;
-    ActiveSched = CycleSchedule(schedule);
-    CurCycle = 1;
-    CurEntry = 1;
+    ActiveSched = chosen;
+    CurCycle = round;
+    CurEntry = entry;
     TickCount = 0;
     Cycling = true;
     IsPaused = false;
@@ -78,10 +92,11 @@ bool TurnCycle::Activate(const TSchedRec& schedule)
     Awaiting = 0;
     SetTimerEnabled(MyTimer, true);
     StartTurn(intoPeriod);
-    Activation = ++LastNotice;
+    Activation = change.Notice = ++LastNotice;
+    change.Next = UserName(CurEntry);
     Telling tell;
     tell([&] { emit Changed(); });
-    tell([&] { emit NoticeRequested(TurnChange{QString(), UserName(1), false, Activation}); });
+    tell([&] { emit NoticeRequested(change); });
     tell.Done();
     return true;
 }
@@ -95,6 +110,7 @@ bool TurnCycle::Restore(const CycleState& saved)
     CurCycle = saved.Round;
     TickCount = saved.Ticks;
     ExtraMinutes = saved.ExtraMinutes;
+    CapMinutes = saved.CapMinutes;
     const qint64 length = TurnLength();
     Turn.Minutes = int(length);
     const TurnClock::Clock::time_point now = Now();
@@ -146,7 +162,11 @@ void TurnCycle::Acknowledge(quint64 notice)
     if (notice != Awaiting) return; // a notice of a cycle replaced meanwhile
     Awaiting = 0;
     Telling tell;
-    if (Done) {
+    if (Done && NoOneLeft) {
+        // The program stays in view, with no cycle to show, for the owner to start another.
+        End();
+        tell([&] { emit Changed(); });
+    } else if (Done) {
         End();
         tell([&] { emit PutAwayRequested(); });
         tell([&] { emit Changed(); });
@@ -185,22 +205,24 @@ void TurnCycle::TurnOver(const char* how)
     IsPaused = false;
     TurnChange change;
     change.Ended = UserName(CurEntry);
-    const bool lastOfPass = CurEntry == TurnCount();
-    Done = lastOfPass && uint32_t(CurCycle) == ActiveSched.RepeatCount;
+    int entry = CurEntry, round = CurCycle;
+    TurnAllowance allowance;
+    const Found found = NextPlace(ActiveSched, entry, round) ? FindTurn(ActiveSched, entry, round, change, record, &allowance)
+                                                             : Found::CycleOver;
+    Done = found != Found::Turn;
+    NoOneLeft = found == Found::NoOne;
     if (Done) {
         Clear();
         Record(record);
-        change.Complete = true;
+        change.Complete = found == Found::CycleOver;
+        change.NoOne = NoOneLeft;
     } else {
-        if (lastOfPass) {
-            CurEntry = 1;
-            if (CurCycle < INT_MAX) ++CurCycle; // endless repeats stop counting rounds there
-        } else {
-            ++CurEntry;
-        }
+        CurEntry = entry;
+        CurCycle = round;
         TickCount = 0;
         ExtraMinutes = 0;
         UsedBeforeMs = 0;
+        CapMinutes = CapFor(allowance);
         Turn.Minutes = int(TurnLength());
         Turn.Start = Now();
         TurnStartedAt = QDateTime();
@@ -215,6 +237,56 @@ void TurnCycle::TurnOver(const char* how)
     tell([&] { emit Changed(); });
     tell([&] { emit NoticeRequested(change); });
     tell.Done();
+}
+
+bool TurnCycle::NextPlace(const TSchedRec& schedule, int& entry, int& round)
+{
+    if (entry < CycleTurns(schedule)) {
+        ++entry;
+        return true;
+    }
+    if (uint32_t(round) == schedule.RepeatCount) return false;
+    entry = 1;
+    if (round < INT_MAX) ++round; // endless repeats stop counting rounds there
+    return true;
+}
+
+TurnCycle::Found TurnCycle::FindTurn(const TSchedRec& schedule, int& entry, int& round, TurnChange& change,
+                                     const std::optional<TurnRecord>& unrecorded, TurnAllowance* allowance) const
+{
+    // One pass over every turn: a user refused now is refused on every turn of theirs.
+    for (int tried = 0; tried < CycleTurns(schedule); ++tried) {
+        const QString user = NameOf(schedule, entry);
+        const TurnAllowance a = AllowanceFor(user, unrecorded);
+        if (a.Is == TurnAllowance::Verdict::May) {
+            if (allowance) *allowance = a;
+            return Found::Turn;
+        }
+        SkippedTurn skipped{user, a.Is == TurnAllowance::Verdict::NotYet ? std::optional<int>(a.From) : std::nullopt};
+        if (std::find_if(change.Skipped.begin(), change.Skipped.end(), [&](const SkippedTurn& t) { return t.User == user; })
+            == change.Skipped.end())
+            change.Skipped.push_back(std::move(skipped));
+        if (!NextPlace(schedule, entry, round)) return Found::CycleOver;
+    }
+    return Found::NoOne;
+}
+
+TurnAllowance TurnCycle::AllowanceFor(const QString& user, const std::optional<TurnRecord>& unrecorded) const
+{
+    return AllowanceOf ? AllowanceOf(user, unrecorded) : TurnAllowance{};
+}
+
+int TurnCycle::CapFor(const TurnAllowance& allowance) const
+{
+    const qint64 own = ActiveSched.Entries[CurEntry - 1].TurnMinutes;
+    // Refused by the time the turn begins (its notice stood long): one minute, whose end passes the user over.
+    const qint64 cap = allowance.Is != TurnAllowance::Verdict::May ? 1 : allowance.CapMinutes.value_or(own);
+    return cap < own ? int(cap) : 0;
+}
+
+bool TurnCycle::EndsByLimits() const
+{
+    return Cycling && CapMinutes > 0 && ExtraMinutes == 0;
 }
 
 void TurnCycle::NextTurn(TurnToken turn)
@@ -299,6 +371,7 @@ void TurnCycle::End()
     Cycling = false;
     IsPaused = false;
     Done = false;
+    NoOneLeft = false;
     Awaiting = 0;
     Activation = 0;
     ++TurnId;
@@ -345,6 +418,7 @@ CycleState TurnCycle::Snapshot() const
     s.Round = CurCycle;
     s.Ticks = TickCount;
     s.ExtraMinutes = ExtraMinutes;
+    s.CapMinutes = CapMinutes;
     s.MsLeft = Turn.Left(ClockNow()).count();
     s.Paused = IsPaused;
     s.Waiting = Awaiting != 0;
@@ -360,7 +434,12 @@ int TurnCycle::TurnCount() const
 
 QString TurnCycle::UserName(int turn) const
 {
-    return FromAnsi(ActiveSched.Entries[turn - 1].UserName.Str());
+    return NameOf(ActiveSched, turn);
+}
+
+QString TurnCycle::NameOf(const TSchedRec& schedule, int turn)
+{
+    return FromAnsi(schedule.Entries[turn - 1].UserName.Str());
 }
 
 qint64 TurnCycle::WarningTick(qint64 turnMinutes)
@@ -370,7 +449,7 @@ qint64 TurnCycle::WarningTick(qint64 turnMinutes)
 
 qint64 TurnCycle::TimeLeftOf(const CycleState& saved)
 {
-    const qint64 length = qint64(saved.Schedule.Entries[saved.Entry - 1].TurnMinutes) + saved.ExtraMinutes;
+    const qint64 length = CycleTurnLength(saved);
     return std::clamp<qint64>(std::min<qint64>(saved.MsLeft, (2 * length - saved.Ticks) * kTickMs), 0, length * 60000);
 }
 
@@ -379,7 +458,7 @@ std::optional<TurnRecord> TurnCycle::NotResumed(const CycleState& saved, const Q
     if (saved.Waiting || !CycleStateValid(saved)) return std::nullopt;
     TurnRecord r;
     const qint64 planned = saved.Schedule.Entries[saved.Entry - 1].TurnMinutes;
-    const qint64 usedMs = (planned + saved.ExtraMinutes) * 60000 - TimeLeftOf(saved);
+    const qint64 usedMs = CycleTurnLength(saved) * 60000 - TimeLeftOf(saved);
     const QDateTime started = QDateTime::fromSecsSinceEpoch(saved.StartedAt);
     // A start that is not known, or that lies ahead (a clock set back, a damaged file), is where the time used says.
     r.Start = saved.StartedAt > 0 && started <= now ? started : now.addMSecs(-usedMs);
@@ -431,6 +510,7 @@ void TurnCycle::StartTurn(int msAgo)
     ExtraMinutes = 0;
     UsedBeforeMs = 0;
     ++TurnId;
+    CapMinutes = CapFor(AllowanceFor(UserName(CurEntry)));
     Turn.Start = Now() - milliseconds(msAgo);
     TurnStartedAt = WallNow().addMSecs(-msAgo);
     Turn.Minutes = int(TurnLength());
@@ -439,7 +519,8 @@ void TurnCycle::StartTurn(int msAgo)
 
 qint64 TurnCycle::TurnLength() const
 {
-    return qint64(ActiveSched.Entries[CurEntry - 1].TurnMinutes) + ExtraMinutes;
+    const qint64 own = ActiveSched.Entries[CurEntry - 1].TurnMinutes;
+    return (CapMinutes > 0 ? std::min<qint64>(own, CapMinutes) : own) + ExtraMinutes;
 }
 
 // The state file is kept as well as the disk allows; a failure never stops the cycle.

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/TurnAllowance.h"
 #include "app/TurnClock.h"
 #include "app/TurnStatus.h"
 #include "store/CycleState.h"
@@ -9,9 +10,18 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // Which turn a command was given for; a command for a turn that is over is dropped.
 using TurnToken = quint64;
+
+// A user whose turn was passed over: their limits keep them from the computer now.
+struct SkippedTurn {
+    QString User;
+    std::optional<int> From; // the time of day they may begin, in minutes; none: no time left today
+    bool operator==(const SkippedTurn&) const = default;
+};
 
 // What a notice tells: whose time is up and whose turn it is now. The views
 // choose the words.
@@ -19,6 +29,8 @@ struct TurnChange {
     QString Ended;         // empty for the notice of an activation
     QString Next;          // empty when the cycle is complete
     bool Complete = false; // the last turn of the last round is over
+    bool NoOne = false;    // the cycle ends, or does not begin: no user of it may use the computer now
+    std::vector<SkippedTurn> Skipped; // each user once, in the order their turns came
     quint64 Notice = 0;    // given back to Acknowledge
 };
 
@@ -43,12 +55,16 @@ public:
     std::function<TurnClock::Clock::time_point()> Now = [] { return TurnClock::Clock::now(); };
     // The date and time of day that the record of turns gives.
     std::function<QDateTime()> WallNow = [] { return QDateTime::currentDateTime(); };
+    // How long a user may have a turn that begins now, counting a turn that
+    // has ended but is not in the record yet; unset: no one has limits.
+    std::function<TurnAllowance(const QString& user, const std::optional<TurnRecord>& unrecorded)> AllowanceOf;
 
     explicit TurnCycle(QObject* parent = nullptr);
 
-    // Starts the schedule at its first turn, replacing a running cycle; a
-    // running timer keeps its period. False, with nothing changed, when the
-    // schedule has no turns.
+    // Starts the schedule at the first turn whose user may use the computer
+    // now, replacing a running cycle; a running timer keeps its period. False,
+    // with nothing changed, when the schedule has no turns, or when no user of
+    // it may (a notice tells so).
     bool Activate(const TSchedRec& schedule);
     // Goes on where a saved cycle stood; false, with nothing changed, when the
     // state is not valid. A record the saved cycle still owed is written first.
@@ -94,6 +110,10 @@ public:
     int Round() const { return CurCycle; }
     int Ticks() const { return TickCount; }
     int Extension() const { return ExtraMinutes; }
+    // The most of its own minutes the running turn has under its user's limits; 0: all of them.
+    int Cap() const { return CapMinutes; }
+    // The running turn ends where its user's limits end their day, not with its own minutes.
+    bool EndsByLimits() const;
     const TSchedRec& Schedule() const { return ActiveSched; }
     const QTimer& Timer() const { return MyTimer; }
     void SetTickInterval(int ms) { TickMs = ms; MyTimer.setInterval(ms); } // for trial runs on a short tick
@@ -107,6 +127,16 @@ signals:
     void Failed();               // a tick could not be handled (inside a catch block)
 
 private:
+    enum class Found { Turn, CycleOver, NoOne };
+    // From the turn at entry and round on, the first whose user may use the
+    // computer now; those passed over go into change.
+    Found FindTurn(const TSchedRec& schedule, int& entry, int& round, TurnChange& change,
+                   const std::optional<TurnRecord>& unrecorded, TurnAllowance* allowance = nullptr) const;
+    // The turn after entry and round; false after the last of the cycle.
+    static bool NextPlace(const TSchedRec& schedule, int& entry, int& round);
+    static QString NameOf(const TSchedRec& schedule, int turn);
+    TurnAllowance AllowanceFor(const QString& user, const std::optional<TurnRecord>& unrecorded = std::nullopt) const;
+    int CapFor(const TurnAllowance& allowance) const; // for the turn at CurEntry
     void TurnOver(const char* how);
     std::optional<TurnRecord> RunningRecord(const char* how) const;
     void Record(const std::optional<TurnRecord>& record) noexcept;
@@ -123,9 +153,11 @@ private:
     int TickCount = 0;
     TSchedRec ActiveSched{};
     int ExtraMinutes = 0;
+    int CapMinutes = 0;
     bool Cycling = false;
     bool IsPaused = false;
     bool Done = false;       // the last turn is over; its notice is up
+    bool NoOneLeft = false;  // and no one may go on
     quint64 Awaiting = 0;    // the turn-over notice the next turn waits on
     quint64 Activation = 0;  // the activation notice of the running cycle, while up
     quint64 LastNotice = 0;

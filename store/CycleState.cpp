@@ -95,11 +95,6 @@ std::optional<std::string_view> Value(std::string_view line, std::string_view ke
     return line.substr(key.size() + 1);
 }
 
-int64_t TurnLength(const CycleState& s)
-{
-    return int64_t(s.Schedule.Entries[s.Entry - 1].TurnMinutes) + s.ExtraMinutes;
-}
-
 void RemoveFile(const QString& path)
 {
     ::unlink(QFile::encodeName(path).constData());
@@ -124,6 +119,12 @@ TSchedRec CycleSchedule(const TSchedRec& schedule)
     return kept;
 }
 
+int64_t CycleTurnLength(const CycleState& s)
+{
+    const int64_t own = s.Schedule.Entries[s.Entry - 1].TurnMinutes;
+    return (s.CapMinutes > 0 ? std::min<int64_t>(own, s.CapMinutes) : own) + s.ExtraMinutes;
+}
+
 bool CycleStateValid(const CycleState& s)
 {
     const TSchedRec& r = s.Schedule;
@@ -133,8 +134,9 @@ bool CycleStateValid(const CycleState& s)
     if (s.Entry < 1 || s.Entry > r.EntryCount) return false;
     if (s.Round < 1 || (r.RepeatCount != 0 && s.Round > r.RepeatCount)) return false;
     if (s.ExtraMinutes < 0 || s.ExtraMinutes > kMaxExtraMinutes) return false;
+    if (s.CapMinutes < 0 || s.CapMinutes > 65535) return false;
     if (s.StartedAt < 0 || s.StartedAt > kLastStart || s.Pending.size() > kMaxPendingBytes) return false;
-    const int64_t length = TurnLength(s);
+    const int64_t length = CycleTurnLength(s);
     // A turn goes on while fewer than twice its minutes have ticked; one of 0 minutes ends at its first tick.
     return s.Ticks >= 0 && s.Ticks <= std::max<int64_t>(0, 2 * length - 1) && s.MsLeft >= 0 && s.MsLeft <= length * 60000;
 }
@@ -153,6 +155,7 @@ std::string FormatCycleState(const CycleState& s)
     text += "\nticks=" + std::to_string(s.Ticks);
     text += "\nextra=" + std::to_string(s.ExtraMinutes);
     text += "\nmsleft=" + std::to_string(s.MsLeft);
+    if (s.CapMinutes > 0) text += "\ncap=" + std::to_string(s.CapMinutes);
     if (s.StartedAt > 0) text += "\nstarted=" + std::to_string(s.StartedAt);
     if (!s.Pending.empty()) text += "\npending=" + Encode(s.Pending);
     if (s.Waiting) text += "\nwaiting=1";
@@ -190,6 +193,15 @@ std::optional<CycleState> ParseCycleState(std::string_view text)
             if (seconds.Kind == NumberText::Malformed || (seconds.Kind == NumberText::Valid && seconds.Value == 0))
                 return std::nullopt;
             s.StartedAt = seconds.Value;
+            lines->pop_back();
+        }
+    }
+    // Only a turn that its user's limits cut short has one.
+    if (lines && !lines->empty()) {
+        if (const auto cap = Value(lines->back(), "cap")) {
+            const auto minutes = StrictNumberOf(*cap, 65535);
+            if (!minutes || *minutes == 0) return std::nullopt;
+            s.CapMinutes = int(*minutes);
             lines->pop_back();
         }
     }

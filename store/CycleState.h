@@ -19,6 +19,7 @@ struct CycleState {
     int Ticks = 0;        // TickCount of the running turn
     int ExtraMinutes = 0; // Add 5 Minutes, on the running turn
     int64_t MsLeft = 0;   // of the running turn, by the clock; while paused, where it stopped
+    int CapMinutes = 0;   // the most of its own minutes the running turn has under its user's limits; 0: all
     bool Paused = false;  // the running turn's clock stands still
     int64_t StartedAt = 0; // when the running turn began, in seconds since 1970; 0 when not known
     // The turn has not begun (its notice is up), or the part of it before the
@@ -39,13 +40,15 @@ int CycleTurns(const TSchedRec& schedule);
 // The schedule as a cycle keeps it: name, repeat count and turns, names cut
 // to their stored length, every other byte zero.
 TSchedRec CycleSchedule(const TSchedRec& schedule);
+// The running turn's minutes: its own, as far as its cap allows, and its extensions.
+int64_t CycleTurnLength(const CycleState& state);
 // Every value where a running cycle can put it: 1 to 100 turns, the turn and
 // round within them, no more ticks or time left than the turn's minutes and
 // extensions hold.
 bool CycleStateValid(const CycleState& state);
 
 // The file's text: a version line, then one key=value line each, names
-// percent-encoded; then "started=" when the turn's start is known,
+// percent-encoded; then "cap=" for a turn cut short, "started=" when the turn's start is known,
 // "pending=" with a record owed, "waiting=1" and "paused=1" only when so. Empty for a state that is not valid.
 std::string FormatCycleState(const CycleState& state);
 // The state a text holds, or nothing when anything in it is off. Only the

@@ -28,6 +28,7 @@ struct Setup {
 
     QString UserNamesFile() const { return DataFolder + "/ROTAUSER.DAT"; }
     QString SchedulesFile() const { return DataFolder + "/ROTASCHD.DAT"; }
+    QString LimitsFile() const { return DataFolder + "/limits.csv"; }
     QString SettingsFile() const { return ConfigFolder + "/ROTAPASS.INI"; }
     QString CycleStateFile() const { return StateFolder + "/cycle.state"; }
     QString CycleLockFile() const { return StateFolder + "/cycle.lock"; }

@@ -3,11 +3,11 @@
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
 #include "platform/StrictNumber.h"
+#include "store/Csv.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -15,114 +15,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Csv;
+
 namespace {
 const char kHeader[] = "Start,End,Schedule,User,Minutes planned,Minutes used,Minutes added,Ended\r\n";
 constexpr int kFields = 8;
 // Far longer than any line the program writes; a longer one is damaged.
 constexpr qsizetype kMaxRecordBytes = 4096;
 constexpr qsizetype kMaxTextBytes = 1000;
+constexpr Bounds kBounds{kMaxRecordBytes, kFields};
 // A file grown past this is read from its end only.
 constexpr qint64 kMaxReadBytes = 32 * 1024 * 1024;
 // How long an append waits for another copy's.
 constexpr std::chrono::seconds kLockWait{5};
 // Qt's bound on an offset from UTC.
 constexpr int kMaxOffsetSeconds = 18 * 3600;
-
-QByteArray Field(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') || bytes.contains('\n'))
-        bytes = '"' + bytes.replace("\"", "\"\"") + '"';
-    return bytes;
-}
-
-enum class Parsed { Complete, Unterminated, Malformed };
-
-// How a file's lines end: LF or CR LF, with a CR alone only inside quotes;
-// or, in a file whose first line ends in a CR alone, any of CR, LF or CR LF.
-enum class Ends { Lf, Cr };
-
-Ends LineEnds(QByteArrayView text)
-{
-    const qsizetype cr = text.indexOf('\r'), lf = text.indexOf('\n');
-    return cr >= 0 && (lf < 0 || lf > cr + 1) && cr + 1 < text.size() ? Ends::Cr : Ends::Lf;
-}
-
-QByteArray LineBreak(Ends ends)
-{
-    return ends == Ends::Cr ? "\r" : "\r\n";
-}
-
-// Where the line after pos begins; -1 when no line break follows.
-qsizetype NextLine(QByteArrayView text, qsizetype pos, Ends ends)
-{
-    for (; pos < text.size(); ++pos) {
-        if (text[pos] == '\n') return pos + 1;
-        if (text[pos] == '\r' && ends == Ends::Cr) return pos + 1 < text.size() && text[pos + 1] == '\n' ? pos + 2 : pos + 1;
-    }
-    return -1;
-}
-
-// One record from pos: its fields, and where the next one begins. With
-// endIsBreak the end of the text ends the record as a line break would.
-Parsed ParseRecord(QByteArrayView text, qsizetype pos, std::vector<QByteArrayView>& fields, QByteArray& unquoted, qsizetype& next,
-                   Ends ends, bool endIsBreak = false)
-{
-    fields.clear();
-    unquoted.clear();
-    // Quoted fields are copied out of their quotes; offsets into unquoted stand for them until the end.
-    std::vector<std::pair<qsizetype, qsizetype>> copies;
-    std::vector<int> copied; // which fields are in unquoted
-    const qsizetype n = text.size(), start = pos;
-    while (true) {
-        if (pos - start > kMaxRecordBytes || fields.size() > kFields) return Parsed::Malformed;
-        if (pos < n && text[pos] == '"') {
-            const qsizetype from = unquoted.size();
-            ++pos;
-            // Looked for no further than a record may reach, so that a stray quote costs only its line.
-            const QByteArrayView reach = text.first(std::min(n, start + kMaxRecordBytes + 1));
-            while (true) {
-                const qsizetype quote = reach.indexOf('"', pos);
-                if (quote < 0) return reach.size() < n ? Parsed::Malformed : Parsed::Unterminated;
-                unquoted.append(text.sliced(pos, quote - pos));
-                if (quote + 1 < n && text[quote + 1] == '"') {
-                    unquoted.append('"');
-                    pos = quote + 2;
-                    continue;
-                }
-                pos = quote + 1;
-                break;
-            }
-            copies.emplace_back(from, unquoted.size() - from);
-            copied.push_back(int(fields.size()));
-            fields.emplace_back();
-        } else {
-            const qsizetype from = pos;
-            while (pos < n && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') {
-                if (text[pos] == '"' || pos - start > kMaxRecordBytes) return Parsed::Malformed;
-                ++pos;
-            }
-            fields.push_back(text.sliced(from, pos - from));
-        }
-        const char c = pos < n ? text[pos] : '\n';
-        if (pos >= n && !endIsBreak) return Parsed::Unterminated;
-        if (c == ',') {
-            ++pos;
-            continue;
-        }
-        if (c == '\r') {
-            if (pos + 1 < n && text[pos + 1] == '\n') ++pos;
-            else if (ends == Ends::Lf && pos + 1 >= n && !endIsBreak) return Parsed::Unterminated;
-            else if (ends == Ends::Lf && pos + 1 < n) return Parsed::Malformed;
-        } else if (c != '\n') {
-            return Parsed::Malformed; // text after a closing quote
-        }
-        next = std::min(pos + 1, n);
-        for (size_t i = 0; i < copied.size(); ++i)
-            fields[size_t(copied[i])] = QByteArrayView(unquoted).sliced(copies[i].first, copies[i].second);
-        return Parsed::Complete;
-    }
-}
 
 bool Minutes(QByteArrayView text, qint64& value)
 {
@@ -133,11 +40,7 @@ bool Minutes(QByteArrayView text, qint64& value)
 
 bool Text(QByteArrayView bytes, QString& text)
 {
-    if (bytes.size() > kMaxTextBytes) return false;
-    // A byte order mark at a field's start is part of the name, not a mark.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    text = utf8.decode(bytes);
-    return !utf8.hasError();
+    return Csv::Text(bytes, text, kMaxTextBytes);
 }
 
 bool Record(const std::vector<QByteArrayView>& f, TurnRecord& r)
@@ -275,9 +178,9 @@ std::vector<TurnRecord> Scan(QByteArrayView text, Ends ends, int* damaged, qsize
     const qsizetype first = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     for (qsizetype pos = first, next = first; pos < text.size(); pos = next) {
         const qsizetype nextLine = NextLine(text, pos, ends);
-        Parsed parsed = ParseRecord(text, pos, fields, unquoted, next, ends);
+        Parsed parsed = ParseRecord(text, pos, fields, unquoted, next, ends, kBounds);
         // The last line, without its line break: kept only when it holds a whole record.
-        if (parsed == Parsed::Unterminated && nextLine < 0) parsed = ParseRecord(text, pos, fields, unquoted, next, ends, true);
+        if (parsed == Parsed::Unterminated && nextLine < 0) parsed = ParseRecord(text, pos, fields, unquoted, next, ends, kBounds, true);
         TurnRecord r;
         if (parsed == Parsed::Complete && fields == header) continue;
         if (parsed == Parsed::Complete && Record(fields, r)) {
