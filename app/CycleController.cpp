@@ -1,5 +1,6 @@
 #include "app/CycleController.h"
 
+#include "app/NoticeText.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
 #include "app/WindowParking.h"
@@ -157,10 +158,9 @@ void CycleController::ShowNotice(const TurnChange& change)
     auto* notice = new TShowChange(Window);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setWindowModality(Qt::ApplicationModal);
-    notice->ui.Line1->setText(activation ? "It is now the turn for " + change.Next + "." : "Time is up for " + change.Ended + ".");
-    notice->ui.Line2->setText(activation ? QString()
-                              : change.Complete ? QString("Rotapass has completed its cycle.")
-                                                : "It is now the turn for " + change.Next + ".");
+    notice->ui.Line1->setText(NoticeLine1(change));
+    notice->ui.Line2->setText(NoticeLine2(change));
+    notice->ui.Line3->setText(SkippedLines(change.Skipped));
     const quint64 id = change.Notice;
     connect(notice, &QDialog::finished, this, [this, id] { Guarded(Window, [&] { Cycle.Acknowledge(id); }); });
     notice->show();
@@ -168,7 +168,8 @@ void CycleController::ShowNotice(const TurnChange& change)
 
 void CycleController::WarnTurnEnding()
 {
-    if (Window->Config.Values.WarnIt && Tray) Tray->Notify(Cycle.UserName(Cycle.Entry()) + ": 1 minute left");
+    const QString user = Cycle.UserName(Cycle.Entry());
+    if (Window->Config.Values.WarnIt && Tray) Tray->Notify(user + (Cycle.EndsByLimits() ? ": 1 minute left today" : ": 1 minute left"));
 }
 
 // The tray shows the running turn in minimising mode; hidden mode shows nothing at all.

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 CycleFiles::CycleFiles(const Setup& setup)
-    : State(setup.CycleStateFile()), TurnLog(setup.TurnLogFile()), LimitsPath(setup.LimitsFile())
+    : State(setup.CycleStateFile()), TurnLog(setup.TurnLogFile()), Where(setup)
 {
 }
 
@@ -23,7 +23,7 @@ void CycleFiles::Keep(TurnCycle& cycle)
 
 const std::vector<UserLimits>& CycleFiles::Limits()
 {
-    if (!KnownLimits) KnownLimits = ::LimitsFile::Read(LimitsPath);
+    if (!KnownLimits) KnownLimits = LimitsFile::Read(Where.LimitsFile());
     return *KnownLimits;
 }
 

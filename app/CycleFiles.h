@@ -22,11 +22,11 @@ public:
 
     CycleStateFile State;
     const QString TurnLog;
-    const QString LimitsPath;
     QTimeZone Zone = QTimeZone::systemTimeZone(); // the local clock of the users' days
 
 private:
     bool Record(const TurnRecord& turn, bool once);
+    const Setup& Where; // its data folder as it is when the limits are first read
     std::optional<std::vector<UserLimits>> KnownLimits;
     std::optional<std::vector<TurnRecord>> Ledger; // the record of turns, once a user has limits
 };

@@ -16,7 +16,7 @@
 #include <QTimer>
 
 namespace {
-// Screen readers learn of a notice as an alert, its two lines as the alert's text.
+// Screen readers learn of a notice as an alert, its lines as the alert's text.
 class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(TShowChange* notice) : QAccessibleWidget(notice, QAccessible::AlertMessage) {}
@@ -24,7 +24,10 @@ public:
     {
         if (t != QAccessible::Name && t != QAccessible::Description) return QAccessibleWidget::text(t);
         const auto* notice = static_cast<const TShowChange*>(widget());
-        return QStringList{notice->ui.Line1->text(), notice->ui.Line2->text()}.join(' ').trimmed();
+        QStringList lines;
+        for (const QLabel* line : {notice->ui.Line1, notice->ui.Line2, notice->ui.Line3})
+            if (!line->text().isEmpty()) lines << line->text();
+        return lines.join(' ').simplified();
     }
 };
 

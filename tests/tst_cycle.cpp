@@ -16,6 +16,7 @@
 #include "store/TurnLog.h"
 #include "platform/StateDir.h"
 #include "store/SchedFile.h"
+#include "store/UserLimits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,7 +70,8 @@ class TestCycle : public QObject {
         for (TShowChange* notice : win->findChildren<TShowChange*>()) {
             if (!notice->isVisible() || notice->property("seen").toBool()) continue;
             notice->setProperty("seen", true);
-            notices << notice->ui.Line1->text() + "|" + notice->ui.Line2->text();
+            notices << notice->ui.Line1->text() + "|" + notice->ui.Line2->text()
+                           + (notice->ui.Line3->text().isEmpty() ? QString() : "|" + notice->ui.Line3->text());
             if (actions.isEmpty()) notice->ui.OkButton->click();
             else actions.takeFirst()(notice);
             return true;
@@ -618,6 +620,30 @@ private slots:
         QCOMPARE(recorded.size(), size_t(2));
         QCOMPARE(recorded[0].User + " " + QString::number(recorded[0].Used) + " " + recorded[0].Ended, "Anna 1 time up");
         QCOMPARE(recorded[1].User + " " + QString::number(recorded[1].Used) + " " + recorded[1].Ended, "Ben 2 time up");
+    }
+
+    // Users whose limits keep them from the computer are passed over, each with a line on the notice.
+    void usersPassedOverAreNamed()
+    {
+        QVERIFY(LimitsFile::Write(win->Config.LimitsFile(), {UserLimits{"Carl", 0, {}, {}}, UserLimits{"Anna", 1, {}, {}}}));
+        Activate(Sched({{"Carl", 1}, {"Anna", 1}, {"Ben", 1}}, 0));
+        QCOMPARE(TicksToNotice(2), 2);
+        QCOMPARE(TicksToNotice(2), 2);
+        QCOMPARE(notices, (QStringList{"It is now the turn for Anna.||Carl has no time left today.",
+                                       "Time is up for Anna.|It is now the turn for Ben.",
+                                       "Time is up for Ben.|It is now the turn for Ben.|Carl has no time left today.\n"
+                                       "Anna has no time left today."}));
+        QVERIFY(LimitsFile::Write(win->Config.LimitsFile(), {UserLimits{"Carl", 0, {}, {}}, UserLimits{"Anna", 1, {}, {}},
+                                                              UserLimits{"Ben", 2, {}, {}}}));
+        win->Kept.SetLimits(LimitsFile::Read(win->Config.LimitsFile()));
+        QCOMPARE(TicksToNotice(2), 2);
+        // No one may go on: the cycle ends, the program stays in view for the owner.
+        QCOMPARE(notices.last(), "Time is up for Ben.|No one may use the computer now.|Carl has no time left today.\n"
+                                 "Anna has no time left today.\nBen has no time left today.");
+        QVERIFY(!win->Cycle.Running());
+        QVERIFY(win->isVisible() && !win->isMinimized());
+        QTest::qWait(50);
+        QVERIFY(win->isVisible());
     }
 
     void scheduleWithoutTurnsIsRefused()
