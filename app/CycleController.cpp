@@ -126,15 +126,16 @@ void CycleController::OfferResume()
 void CycleController::Activate(const TSchedRec& schedule)
 {
     if (Cycle.Running() && !Guard.Allows("activate the schedule " + FromAnsi(schedule.SchedName.Str()))) return;
-    if (CycleTurns(schedule) == 0) {
-        MessageBox(Window, "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.", "Error");
-        return;
-    }
-    if (!Owned.TryTake()) {
-        MessageBox(Window, "Rotapass 97 is running a schedule in another session.", "Error");
-        return;
-    }
+    if (const QString failure = StartSchedule(schedule); !failure.isEmpty()) MessageBox(Window, failure, "Error");
+}
+
+QString CycleController::StartSchedule(const TSchedRec& schedule)
+{
+    if (CycleTurns(schedule) == 0)
+        return "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.";
+    if (!Owned.TryTake()) return "Rotapass 97 is running a schedule in another session.";
     Cycle.Activate(schedule);
+    return QString();
 }
 
 // The sound first, on a worker; then the program comes back with the notice.

@@ -28,6 +28,8 @@ public:
     // Starts the schedule, replacing a running cycle (with the owner's say);
     // not while another copy of the program runs one.
     void Activate(const TSchedRec& schedule);
+    // The same without asking: what keeps it from starting, or nothing.
+    QString StartSchedule(const TSchedRec& schedule);
     void UpdateTray(); // and the Cycle menu
     // The Cycle menu's first line: "No schedule is running.", else the tray's tooltip.
     QString StateLine() const;

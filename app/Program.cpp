@@ -1,12 +1,15 @@
 #include "app/Program.h"
 
+#include "app/CycleBus.h"
 #include "app/EndSignals.h"
 #include "app/main.h"
 #include "platform/DisplayPlatform.h"
+#include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "store/SaveLeftovers.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <csignal>
 
 namespace {
@@ -56,6 +59,9 @@ int RunProgram(int& argc, char** argv)
         if (marked) RemoveSaveLeftovers(MainWin.Config);
         MainWin.show();
         MainWin.activateWindow();
+        // Scripts reach the program once its window is up.
+        CycleBus bus(&MainWin);
+        QTimer::singleShot(0, &MainWin, [&] { Guarded(&MainWin, [&] { bus.Register(); }); });
         QApplication::exec();
         CloseInstanceMap();
     } catch (...) {
