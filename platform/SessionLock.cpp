@@ -74,7 +74,7 @@ bool Unreachable(const QDBusMessage& reply)
     }
 }
 
-// KDE's screen saver is at /ScreenSaver as well; GNOME's and Xfce's only at the first path.
+// Older screen savers (KDE's) answer at /ScreenSaver only.
 void AskScreenSaver(const AttemptPtr& a)
 {
     const QString path = a->saverPaths.takeFirst();
