@@ -48,6 +48,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuSound, &QAction::triggered, this, &TMainWin::MenuSoundClick);
     ConnectGuarded(ui.MenuHide, &QAction::triggered, this, &TMainWin::MenuHideClick);
     ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
+    ConnectGuarded(ui.MenuLockSession, &QAction::triggered, this, &TMainWin::MenuLockSessionClick);
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
@@ -145,6 +146,7 @@ void TMainWin::FormCreate()
     if (Config.Values.UseSound) ui.MenuSound->setChecked(true);
     if (Config.Values.HideIt) ui.MenuHide->setChecked(true);
     if (Config.Values.WarnIt) ui.MenuWarn->setChecked(true);
+    if (Config.Values.LockSession) ui.MenuLockSession->setChecked(true);
 }
 
 void TMainWin::FormShow()
@@ -268,6 +270,16 @@ void TMainWin::MenuWarnClick()
     }
     Config.Values.WarnIt = !Config.Values.WarnIt;
     ui.MenuWarn->setChecked(Config.Values.WarnIt);
+}
+
+void TMainWin::MenuLockSessionClick()
+{
+    if (!Guard.Allows(Config.Values.LockSession ? "turn Lock Session When Time Is Over off" : "turn Lock Session When Time Is Over on")) {
+        ui.MenuLockSession->setChecked(Config.Values.LockSession);
+        return;
+    }
+    Config.Values.LockSession = !Config.Values.LockSession;
+    ui.MenuLockSession->setChecked(Config.Values.LockSession);
 }
 
 // The dialog asks for the current password itself.

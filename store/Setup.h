@@ -9,6 +9,7 @@ struct TSettings {
     bool UseSound = true;
     bool HideIt = false;
     bool WarnIt = true; // a desktop notification one minute before a turn ends
+    bool LockSession = false; // the login session is locked when a cycle ends with no one allowed on
 };
 
 // Where one copy of the program keeps its files, and the choices of its

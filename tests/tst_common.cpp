@@ -156,7 +156,7 @@ private slots:
         Files.ReadSettings();
         Files.Values.LastSchedule = 3;
         Files.WriteSettings();
-        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\n");
+        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\nLock Session=No\n");
     }
 
     // A settings file too large to be one is neither read nor replaced, and said so once.

@@ -230,6 +230,40 @@ private slots:
         QVERIFY(next->ui.MenuHide->isChecked());
     }
 
+    // Off unless the file says Yes; the menu item turns it over, and closing writes it.
+    void lockSessionOption_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("file from before the option") << QByteArray("[Misc]\nWarn It=No\n") << false;
+        QTest::newRow("on") << QByteArray("[Misc]\nLock Session=Yes\n") << true;
+        QTest::newRow("off") << QByteArray("[Misc]\nLock Session=No\n") << false;
+    }
+    void lockSessionOption()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, on);
+        if (!file.isNull()) WriteIni(file);
+        auto win = Window();
+        win->show();
+        QCOMPARE(win->ui.MenuLockSession->isChecked(), on);
+        QCOMPARE(win->Config.Values.LockSession, on);
+        win->ui.MenuLockSession->trigger();
+        QCOMPARE(win->ui.MenuLockSession->isChecked(), !on);
+        QCOMPARE(win->Config.Values.LockSession, !on);
+        win->close();
+        const QByteArray ini = Ini();
+        QVERIFY2(ini.contains(on ? "Lock Session=No\n" : "Lock Session=Yes\n"), ini.constData());
+
+        auto next = Window();
+        next->show();
+        QCOMPARE(next->ui.MenuLockSession->isChecked(), !on);
+        next->ui.MenuLockSession->trigger();
+        next->close();
+        QVERIFY(Ini().contains(on ? "Lock Session=Yes\n" : "Lock Session=No\n"));
+    }
+
     // A single-selection list lets the user move its selection but never remove it.
     void noClickOrKeyClearsASelection_data()
     {
