@@ -11,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "platform/ProgramFiles.h"
+#include "platform/SessionLock.h"
 #include "platform/Sound.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
@@ -162,6 +163,15 @@ void CycleController::ShowNotice(const TurnChange& change)
     notice->ui.Line1->setText(NoticeLine1(change));
     notice->ui.Line2->setText(NoticeLine2(change));
     notice->ui.Line3->setText(SkippedLines(change.Skipped));
+    // The cycle ends with no one left: the computer is locked, the notice waiting behind the lock.
+    if (change.NoOne && !activation && Window->Config.Values.LockSession) {
+        QPointer<TShowChange> shown = notice;
+        LockSession(notice, [shown](bool locked) {
+            if (locked || !shown) return;
+            const QString lines = shown->ui.Line3->text();
+            shown->ui.Line3->setText((lines.isEmpty() ? lines : lines + "\n") + "The session could not be locked.");
+        });
+    }
     const quint64 id = change.Notice;
     connect(notice, &QDialog::finished, this, [this, id] { Guarded(Window, [&] { Cycle.Acknowledge(id); }); });
     notice->show();

@@ -1,6 +1,7 @@
 #include "platform/SessionLock.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/SessionBus.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -111,7 +112,9 @@ void FindLoginSession(const AttemptPtr& a)
 
 void LockSession(QObject* context, std::function<void(bool locked)> done)
 {
-    LockSession(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), kSessionLockTimeoutMs, context, std::move(done));
+    // No session bus is started for it: the screen saver is then not asked.
+    const QDBusConnection session = SessionBusAvailable() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
+    LockSession(QDBusConnection::systemBus(), session, kSessionLockTimeoutMs, context, std::move(done));
 }
 
 void LockSession(const QDBusConnection& system, const QDBusConnection& session, int timeoutMs, QObject* context,

@@ -646,6 +646,32 @@ private slots:
         QVERIFY(win->isVisible());
     }
 
+    // With no one left the session is locked; where nothing can lock it, the notice says so.
+    void sessionLockedWhenNoOneIsLeft_data()
+    {
+        QTest::addColumn<bool>("lock");
+        QTest::newRow("lock") << true;
+        QTest::newRow("no lock") << false;
+    }
+    void sessionLockedWhenNoOneIsLeft()
+    {
+        QFETCH(bool, lock);
+        win->Config.Values.LockSession = lock;
+        QVERIFY(LimitsFile::Write(win->Config.LimitsFile(), {UserLimits{"Anna", 1, {}, {}}}));
+        Activate(Sched({{"Anna", 1}}, 0));
+        QString told;
+        actions << [&](TShowChange* notice) {
+            // There are no buses here: the answer that nothing locked comes at once.
+            if (lock) QTRY_VERIFY(notice->ui.Line3->text().endsWith("The session could not be locked."));
+            else QTest::qWait(100);
+            told = notice->ui.Line3->text();
+            notice->ui.OkButton->click();
+        };
+        QCOMPARE(TicksToNotice(2), 2);
+        QCOMPARE(told, lock ? "Anna has no time left today.\nThe session could not be locked." : "Anna has no time left today.");
+        QVERIFY(!win->Cycle.Running());
+    }
+
     void scheduleWithoutTurnsIsRefused()
     {
         MsgBoxTesting::AnswerWith(IDOK);
