@@ -66,7 +66,7 @@ int RunCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Rotapass 97");
-    QCoreApplication::setApplicationVersion("1.0");
+    QCoreApplication::setApplicationVersion(ROTAPASS_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription("Takes turns at one computer. Without options, starts the program; with one, "
                                      "tells the copy running in this session.");
@@ -90,7 +90,7 @@ int RunCommandLine(int argc, char** argv)
         return kDone;
     }
     if (parser.isSet(version)) {
-        std::puts("Rotapass 97 1.0");
+        std::printf("Rotapass 97 %s\n", ROTAPASS_VERSION);
         return kDone;
     }
     int given = 0;

@@ -6,6 +6,8 @@
 #include "store/Common.h"
 #include "platform/WorkArea.h"
 
+#include <QSysInfo>
+
 TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
 {
     ui.setupUi(this);
@@ -20,7 +22,8 @@ void TAboutBox::FormShow()
     MoveFrameTo(this, CenteredFramePos(this, ScreenArea()));
     ui.CopyYear->setText(QString::fromUtf8("Copyright \u00a9 2026"));
     ui.ProductName->setText("Rotapass 97");
-    ui.Version->setText("Version 1.0 (32 bit)");
+    // The word size this build was made for.
+    ui.Version->setText(QString("Version %1 (%2 bit)").arg(ROTAPASS_VERSION).arg(QSysInfo::WordSize));
 }
 
 void TAboutBox::Button1Click()

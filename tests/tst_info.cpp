@@ -114,7 +114,7 @@ private slots:
         TAboutBox about(nullptr);
         RunModal(about, [&] {
             QCOMPARE(about.ui.ProductName->text(), "Rotapass 97");
-            QCOMPARE(about.ui.Version->text(), "Version 1.0 (32 bit)");
+            QCOMPARE(about.ui.Version->text(), sizeof(void*) == 8 ? "Version 1.0 (64 bit)" : "Version 1.0 (32 bit)");
         });
         TAwardsWon awards(nullptr);
         QVERIFY(!(awards.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
