@@ -15,6 +15,11 @@ namespace {
 enum Exit { kDone = 0, kFailed = 1, kUsage = 2, kNotRunning = 3, kRefused = 77 };
 constexpr int kCallTimeoutMs = 10000;
 
+// The texts of the command line, for translation.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 void Err(const QString& text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -24,7 +29,7 @@ void Err(const QString& text)
 int Call(const QString& method, const QVariantList& arguments, QVariant* answer = nullptr)
 {
     if (!SessionBusAvailable()) {
-        Err("Rotapass 97 is not running.");
+        Err(CommandLine::tr("Rotapass 97 is not running."));
         return kNotRunning;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -45,7 +50,7 @@ int Call(const QString& method, const QVariantList& arguments, QVariant* answer 
     const QString error = reply.errorName();
     if (!bus.isConnected() || error == "org.freedesktop.DBus.Error.ServiceUnknown"
         || error == "org.freedesktop.DBus.Error.NameHasNoOwner") {
-        Err("Rotapass 97 is not running.");
+        Err(CommandLine::tr("Rotapass 97 is not running."));
         return kNotRunning;
     }
     Err(reply.errorMessage().isEmpty() ? error : reply.errorMessage());
@@ -68,21 +73,21 @@ int RunCommandLine(int argc, char** argv)
     QCoreApplication::setApplicationName("Rotapass 97");
     QCoreApplication::setApplicationVersion(ROTAPASS_VERSION);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Takes turns at one computer. Without options, starts the program; with one, "
-                                     "tells the copy running in this session.");
+    parser.setApplicationDescription(CommandLine::tr("Takes turns at one computer. Without options, starts the program; with one, "
+                                        "tells the copy running in this session."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption status("status", "Prints the state of the running schedule.");
-    const QCommandLineOption pause("pause", "Pauses the running turn.");
-    const QCommandLineOption resume("continue", "Continues the paused turn.");
-    const QCommandLineOption next("next-turn", "Ends the running turn; the next one begins.");
-    const QCommandLineOption add("add-minutes", "Adds N minutes, 1 to 60, to the running turn.", "N");
-    const QCommandLineOption stop("stop", "Ends the running schedule; the program stays.");
-    const QCommandLineOption activate("activate", "Starts the schedule NAME.", "NAME");
+    const QCommandLineOption status("status", CommandLine::tr("Prints the state of the running schedule."));
+    const QCommandLineOption pause("pause", CommandLine::tr("Pauses the running turn."));
+    const QCommandLineOption resume("continue", CommandLine::tr("Continues the paused turn."));
+    const QCommandLineOption next("next-turn", CommandLine::tr("Ends the running turn; the next one begins."));
+    const QCommandLineOption add("add-minutes", CommandLine::tr("Adds N minutes, 1 to 60, to the running turn."), "N");
+    const QCommandLineOption stop("stop", CommandLine::tr("Ends the running schedule; the program stays."));
+    const QCommandLineOption activate("activate", CommandLine::tr("Starts the schedule NAME."), "NAME");
     const QList<QCommandLineOption> commands{status, pause, resume, next, add, stop, activate};
     parser.addOptions(commands);
     if (!parser.parse(QCoreApplication::arguments())) {
-        Err(parser.errorText() + "\nTry rotapass --help.");
+        Err(parser.errorText() + "\n" + CommandLine::tr("Try rotapass --help."));
         return kUsage;
     }
     if (parser.isSet(help)) {
@@ -97,7 +102,7 @@ int RunCommandLine(int argc, char** argv)
     for (const QCommandLineOption& c : commands) given += parser.isSet(c) ? 1 : 0;
     if (given != 1 || !parser.positionalArguments().isEmpty() || parser.values(add).size() > 1
         || parser.values(activate).size() > 1) {
-        Err("Give one command at a time.\nTry rotapass --help.");
+        Err(CommandLine::tr("Give one command at a time.") + "\n" + CommandLine::tr("Try rotapass --help."));
         return kUsage;
     }
     if (parser.isSet(status)) {
@@ -111,7 +116,7 @@ int RunCommandLine(int argc, char** argv)
         const QString text = parser.value(add);
         const int minutes = text.toInt(&number);
         if (!number || minutes < 1 || minutes > 60 || text.startsWith(u'+')) {
-            Err("--add-minutes takes a number of minutes from 1 to 60.");
+            Err(CommandLine::tr("--add-minutes takes a number of minutes from 1 to 60."));
             return kUsage;
         }
         return Call("AddMinutes", {minutes});

@@ -103,7 +103,7 @@ void CycleBus::Answer(F&& command) noexcept
         command();
     } catch (...) {
         try {
-            sendErrorReply(kFailed, "The command failed.");
+            sendErrorReply(kFailed, CycleBus::tr("The command failed."));
         } catch (...) {
         }
     }
@@ -112,14 +112,14 @@ void CycleBus::Answer(F&& command) noexcept
 bool CycleBus::Refused()
 {
     if (!Window->Owner.IsSet()) return false;
-    sendErrorReply(QDBusError::AccessDenied, "The owner password is set; use the program's window.");
+    sendErrorReply(QDBusError::AccessDenied, tr("The owner password is set; use the program's window."));
     return true;
 }
 
 bool CycleBus::NoTurn()
 {
     if (Window->Cycle.Timing()) return false;
-    sendErrorReply(kNoTurn, Window->Cycle.Running() ? "No turn is running: its notice is up." : "No schedule is running.");
+    sendErrorReply(kNoTurn, Window->Cycle.Running() ? tr("No turn is running: its notice is up.") : tr("No schedule is running."));
     return true;
 }
 
@@ -152,7 +152,7 @@ void CycleBus::AddMinutes(int minutes)
     Answer([&] {
         if (Refused()) return;
         if (minutes < 1 || minutes > 60) {
-            sendErrorReply(QDBusError::InvalidArgs, "The minutes must be from 1 to 60.");
+            sendErrorReply(QDBusError::InvalidArgs, tr("The minutes must be from 1 to 60."));
             return;
         }
         if (NoTurn()) return;
@@ -176,7 +176,7 @@ void CycleBus::Activate(const QString& schedule)
         try {
             SchedFile::LoadList(Window->Config.SchedulesFile(), names);
         } catch (const EInOutError&) {
-            sendErrorReply(kFailed, "The schedules could not be read.");
+            sendErrorReply(kFailed, tr("The schedules could not be read."));
             return;
         }
         for (size_t i = 0; i < names.size(); ++i) {
@@ -185,7 +185,7 @@ void CycleBus::Activate(const QString& schedule)
             if (!failure.isEmpty()) sendErrorReply(kFailed, failure);
             return;
         }
-        sendErrorReply(kFailed, "There is no schedule " + schedule + ".");
+        sendErrorReply(kFailed, tr("There is no schedule %1.").arg(schedule));
 });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ProgramFiles.h"
 #include "platform/SessionLock.h"
 #include "platform/Sound.h"
+#include "platform/Translations.h"
 #include "store/Common.h"
 #include "store/CycleState.h"
 
@@ -55,25 +56,25 @@ CycleController::CycleController(TMainWin* window, TurnCycle& cycle, WindowParki
 
 void CycleController::NextTurn()
 {
-    Guard.ForTurn(Cycle, "go on to the next turn", [this](TurnToken turn) { Cycle.NextTurn(turn); });
+    Guard.ForTurn(Cycle, tr("go on to the next turn"), [this](TurnToken turn) { Cycle.NextTurn(turn); });
 }
 
 void CycleController::AddFiveMinutes()
 {
-    Guard.ForTurn(Cycle, "add 5 minutes to the turn for " + Cycle.Status().User, [this](TurnToken turn) {
+    Guard.ForTurn(Cycle, tr("add 5 minutes to the turn for %1").arg(Cycle.Status().User), [this](TurnToken turn) {
         Cycle.AddMinutes(turn, 5);
-        Tell("5 minutes added. " + StateLine());
+        Tell(tr("5 minutes added.") + " " + StateLine());
     });
 }
 
 void CycleController::PauseOrContinue()
 {
     const bool pause = !Cycle.Paused();
-    const QString action = (pause ? "pause the turn for " : "continue the turn for ") + Cycle.Status().User;
+    const QString action = (pause ? tr("pause the turn for %1") : tr("continue the turn for %1")).arg(Cycle.Status().User);
     Guard.ForTurn(Cycle, action, [this, pause](TurnToken turn) {
         if (pause) Cycle.Pause(turn);
         else Cycle.Continue(turn);
-        if (Cycle.Paused() == pause) Tell(pause ? "Paused." : "Continued.");
+        if (Cycle.Paused() == pause) Tell(pause ? tr("Paused.") : tr("Continued."));
     });
 }
 
@@ -88,10 +89,10 @@ void CycleController::Tell(const QString& text)
 void CycleController::StopCycle()
 {
     const QString name = FromAnsi(Cycle.Schedule().SchedName.Str());
-    Guard.ForTurn(Cycle, "stop the schedule " + name, [this, name](TurnToken turn) {
-        const QString question = "Stop the schedule " + name + "?";
+    Guard.ForTurn(Cycle, tr("stop the schedule %1").arg(name), [this, name](TurnToken turn) {
+        const QString question = tr("Stop the schedule %1?").arg(name);
         // A stray Enter keeps the cycle going.
-        if (MessageBox(Window, question, "Confirm", MB_YESNO, MB_DEFBUTTON2) == IDYES) Cycle.Stop(turn);
+        if (MessageBox(Window, question, tr("Confirm"), MB_YESNO, MB_DEFBUTTON2) == IDYES) Cycle.Stop(turn);
     });
     UpdateTray();
 }
@@ -110,13 +111,13 @@ void CycleController::OfferResume()
     }
     const qint64 minutes = (TurnCycle::TimeLeftOf(*saved) + 59999) / 60000;
     // One substitution, so that a "%1" in a name stays as it is.
-    const QString question = QString("Resume the schedule %1 at %2's turn (%3 left)?")
+    const QString question = tr("Resume the schedule %1 at %2's turn (%3 left)?")
                                  .arg(FromAnsi(saved->Schedule.SchedName.Str()),
                                       FromAnsi(saved->Schedule.Entries[saved->Entry - 1].UserName.Str()),
-                                      minutes == 1 ? QString("1 minute") : QString("%1 minutes").arg(minutes));
-    const bool declined = MessageBox(Window, question, "Confirm", MB_YESNO) != IDYES;
+                                      tr("%n minute(s)", nullptr, int(minutes)));
+    const bool declined = MessageBox(Window, question, tr("Confirm"), MB_YESNO) != IDYES;
     if (Cycle.Running()) return;
-    if (declined && Guard.Allows("end the schedule " + FromAnsi(saved->Schedule.SchedName.Str()) + " instead of resuming it")) {
+    if (declined && Guard.Allows(tr("end the schedule %1 instead of resuming it").arg(FromAnsi(saved->Schedule.SchedName.Str())))) {
         Cycle.Decline(*saved);
         Owned.Release();
     } else {
@@ -126,15 +127,15 @@ void CycleController::OfferResume()
 
 void CycleController::Activate(const TSchedRec& schedule)
 {
-    if (Cycle.Running() && !Guard.Allows("activate the schedule " + FromAnsi(schedule.SchedName.Str()))) return;
-    if (const QString failure = StartSchedule(schedule); !failure.isEmpty()) MessageBox(Window, failure, "Error");
+    if (Cycle.Running() && !Guard.Allows(tr("activate the schedule %1").arg(FromAnsi(schedule.SchedName.Str())))) return;
+    if (const QString failure = StartSchedule(schedule); !failure.isEmpty()) MessageBox(Window, failure, tr("Error"));
 }
 
 QString CycleController::StartSchedule(const TSchedRec& schedule)
 {
     if (CycleTurns(schedule) == 0)
-        return "This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.";
-    if (!Owned.TryTake()) return "Rotapass 97 is running a schedule in another session.";
+        return tr("This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.");
+    if (!Owned.TryTake()) return tr("Rotapass 97 is running a schedule in another session.");
     Cycle.Activate(schedule);
     return QString();
 }
@@ -169,7 +170,7 @@ void CycleController::ShowNotice(const TurnChange& change)
         LockSession(notice, [shown](bool locked) {
             if (locked || !shown) return;
             const QString lines = shown->ui.Line3->text();
-            shown->ui.Line3->setText((lines.isEmpty() ? lines : lines + "\n") + "The session could not be locked.");
+            shown->ui.Line3->setText((lines.isEmpty() ? lines : lines + "\n") + tr("The session could not be locked."));
         });
     }
     const quint64 id = change.Notice;
@@ -180,7 +181,7 @@ void CycleController::ShowNotice(const TurnChange& change)
 void CycleController::WarnTurnEnding()
 {
     const QString user = Cycle.UserName(Cycle.Entry());
-    if (Window->Config.Values.WarnIt && Tray) Tray->Notify(user + (Cycle.EndsByLimits() ? ": 1 minute left today" : ": 1 minute left"));
+    if (Window->Config.Values.WarnIt && Tray) Tray->Notify((Cycle.EndsByLimits() ? tr("%1: 1 minute left today") : tr("%1: 1 minute left")).arg(user));
 }
 
 // The tray shows the running turn in minimising mode; hidden mode shows nothing at all.
@@ -208,7 +209,7 @@ void CycleController::UpdateTray()
 
 QString CycleController::StateLine() const
 {
-    return Cycle.Running() ? TrayStatus::ToolTip(Cycle.Status()) : QString("No schedule is running.");
+    return Cycle.Running() ? TrayStatus::ToolTip(Cycle.Status()) : tr("No schedule is running.");
 }
 
 void CycleController::UpdateCycleMenu()
@@ -217,9 +218,12 @@ void CycleController::UpdateCycleMenu()
     const bool timing = Cycle.Timing();
     // Left enabled, so that the keys and screen readers reach it; choosing it does nothing.
     ui.CycleStatus->setText(StateLine().replace("&", "&&"));
-    ui.CyclePause->setText(Cycle.Paused() ? "&Continue" : "&Pause");
+    ui.CyclePause->setText(Cycle.Paused() ? tr("&Continue") : tr("&Pause"));
     ui.CyclePause->setEnabled(timing);
     ui.CycleNext->setEnabled(timing);
     ui.CycleAdd->setEnabled(timing);
     ui.CycleStop->setEnabled(timing);
 }
+
+// Every program with these texts shows their English plural forms right.
+Q_COREAPP_STARTUP_FUNCTION(UseEnglishPlurals)

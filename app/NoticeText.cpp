@@ -2,30 +2,34 @@
 
 #include "store/UserLimits.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
-const char* const kNoOne = "No one may use the computer now.";
+// The notice's texts, for translation.
+class Notice {
+    Q_DECLARE_TR_FUNCTIONS(Notice)
+};
 }
 
 QString NoticeLine1(const TurnChange& change)
 {
-    if (!change.Ended.isEmpty()) return "Time is up for " + change.Ended + ".";
-    return change.NoOne ? QString(kNoOne) : "It is now the turn for " + change.Next + ".";
+    if (!change.Ended.isEmpty()) return Notice::tr("Time is up for %1.").arg(change.Ended);
+    return change.NoOne ? Notice::tr("No one may use the computer now.") : Notice::tr("It is now the turn for %1.").arg(change.Next);
 }
 
 QString NoticeLine2(const TurnChange& change)
 {
     if (change.Ended.isEmpty()) return QString();
-    if (change.NoOne) return kNoOne;
-    return change.Complete ? QString("Rotapass has completed its cycle.") : "It is now the turn for " + change.Next + ".";
+    if (change.NoOne) return Notice::tr("No one may use the computer now.");
+    return change.Complete ? Notice::tr("Rotapass has completed its cycle.") : Notice::tr("It is now the turn for %1.").arg(change.Next);
 }
 
 QString SkippedLines(const std::vector<SkippedTurn>& skipped)
 {
     QStringList lines;
     for (const SkippedTurn& s : skipped)
-        lines << (s.From ? s.User + " may use the computer from " + LimitsFile::TimeText(*s.From) + "."
-                         : s.User + " has no time left today.");
+        lines << (s.From ? Notice::tr("%1 may use the computer from %2.").arg(s.User, LimitsFile::TimeText(*s.From))
+                         : Notice::tr("%1 has no time left today.").arg(s.User));
     return lines.join('\n');
 }

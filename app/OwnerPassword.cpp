@@ -3,6 +3,7 @@
 #include "platform/Announce.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -63,13 +64,13 @@ HeldAnswer<T> WithHold(T value, const QString& lockOutFile)
 QString TryAgainIn(const OwnerLock& lock)
 {
     const int s = lock.SecondsLocked();
-    return QString("Try again in %1.").arg(s == 1 ? QString("1 second") : QString("%1 seconds").arg(s));
+    return TOwnerPassword::tr("Try again in %n second(s).", nullptr, s);
 }
 }
 
 QString LockedOutText(const OwnerLock& lock)
 {
-    return "Three wrong passwords. " + TryAgainIn(lock);
+    return TOwnerPassword::tr("Three wrong passwords.") + " " + TryAgainIn(lock);
 }
 
 TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode, const QString& action)
@@ -79,7 +80,7 @@ TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode, const
     ApplyPixelFonts(this);
     const bool ask = mode == Ask;
     if (ask && !action.isEmpty()) {
-        const QString prompt = "Enter the owner password to " + action + ".";
+        const QString prompt = tr("Enter the owner password to %1.").arg(action);
         ui.Prompt->setText(prompt);
         setAccessibleDescription(prompt);
     }
@@ -97,8 +98,8 @@ TOwnerPassword::TOwnerPassword(QWidget* owner, OwnerLock& lock, Mode mode, const
     ui.Status->setSizePolicy(keepRoom);
     ui.Status->setVisible(false);
     // Room for the title in the frame, and for the longest status line.
-    QStringList longest{"Three wrong passwords. Try again in 30 seconds."};
-    if (!ask) longest << "The new password and its repetition differ. Type the new password twice.";
+    QStringList longest{tr("Three wrong passwords.") + " " + tr("Try again in %n second(s).", nullptr, 30)};
+    if (!ask) longest << tr("The new password and its repetition differ. Type the new password twice.");
     int width = 300;
     for (const QString& text : longest) width = qMax(width, ui.Status->fontMetrics().horizontalAdvance(text) + 40);
     setMinimumWidth(width);
@@ -204,7 +205,7 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
             return;
         case OwnerLock::Result::Wrong:
             // The third in a row starts the lock-out.
-            Tell(Lock.LockedOut() ? "Wrong password. " + TryAgainIn(Lock) : QString("Wrong password."), field);
+            Tell(Lock.LockedOut() ? tr("Wrong password.") + " " + TryAgainIn(Lock) : tr("Wrong password."), field);
             break;
         case OwnerLock::Result::LockedOut:
             Tell(LockedOutText(Lock), field);
@@ -219,7 +220,7 @@ void TOwnerPassword::CheckCurrent(QLineEdit* field, std::function<void(bool)> th
     }
     try {
         RunAside(
-            "Checking the password...",
+            tr("Checking the password..."),
             [hash = Lock.HashString(), password = OwnedPassword(std::move(password)),
              file = Lock.LockOutFile()]() mutable noexcept {
                 try {
@@ -273,11 +274,11 @@ void TOwnerPassword::ChangeTo(bool same)
     QByteArray fresh = std::move(Pending);
     Pending = QByteArray();
     if (!same) {
-        Tell("The new password and its repetition differ. Type the new password twice.", ui.NewPassword);
+        Tell(tr("The new password and its repetition differ. Type the new password twice."), ui.NewPassword);
         return;
     }
     if (fresh.isEmpty() && !Lock.IsSet()) {
-        Tell("Type the new password twice.", ui.NewPassword);
+        Tell(tr("Type the new password twice."), ui.NewPassword);
         return;
     }
     if (fresh.isEmpty()) {
@@ -285,7 +286,7 @@ void TOwnerPassword::ChangeTo(bool same)
         return;
     }
     RunAside(
-        "Saving the new password...",
+        tr("Saving the new password..."),
         [password = OwnedPassword(std::move(fresh)), file = Lock.LockOutFile()]() mutable noexcept {
             try {
                 return WithHold(OwnerLock::HashOf(password.bytes), file);
@@ -295,7 +296,7 @@ void TOwnerPassword::ChangeTo(bool same)
         },
         [this](const HeldAnswer<std::string>& hash) {
             // Empty: the hash could not be made.
-            if (hash.Value.empty()) Tell("The owner password could not be saved.", ui.NewPassword);
+            if (hash.Value.empty()) Tell(tr("The owner password could not be saved."), ui.NewPassword);
             else Store(hash.Value, hash.Take(Lock));
         });
 }
@@ -303,7 +304,7 @@ void TOwnerPassword::ChangeTo(bool same)
 void TOwnerPassword::Store(const std::string& hash, OwnerLock::SharedHold held)
 {
     if (!Lock.ChangeHash(hash, std::move(held))) {
-        Tell("The owner password could not be saved.", ui.NewPassword);
+        Tell(tr("The owner password could not be saved."), ui.NewPassword);
         return;
     }
     Accepted = true;
@@ -327,10 +328,13 @@ bool AskOwner(QWidget* owner, OwnerLock& lock, const QString& action)
     if (lock.Checking()) return false;
     if (!lock.IsSet()) return true;
     if (lock.LockedOut()) {
-        MessageBox(owner, LockedOutText(lock), "Owner Password");
+        MessageBox(owner, LockedOutText(lock), TOwnerPassword::tr("Owner Password"));
         return false;
     }
     TOwnerPassword dialog(owner, lock, TOwnerPassword::Ask, action);
     dialog.exec();
     return dialog.Accepted;
 }
+
+// Every program with these texts shows their English plural forms right.
+Q_COREAPP_STARTUP_FUNCTION(UseEnglishPlurals)

@@ -6,6 +6,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/Translations.h"
 #include "store/SaveLeftovers.h"
 
 #include <QApplication>
@@ -38,10 +39,11 @@ int RunProgram(int& argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     ChooseDisplayPlatform();
     QApplication app(argc, argv);
+    LoadTranslations(app);
     // Taking the marker is the check: two copies started at once cannot both pass it.
     const NamedMarker::Result marker = CreateInstanceMap();
     if (marker == NamedMarker::Result::Held) {
-        MessageBox(nullptr, "Rotapass 97 is already running.", "");
+        MessageBox(nullptr, QCoreApplication::translate("Program", "Rotapass 97 is already running."), "");
         return 0;
     }
     const bool marked = marker == NamedMarker::Result::Taken;

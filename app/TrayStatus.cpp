@@ -17,10 +17,10 @@ TrayStatus::TrayStatus(std::function<TurnStatus()> status, QObject* parent) : QO
     // Enabled, so that the keys and screen readers reach it; choosing it does nothing.
     StatusAction = menu->addAction(QString());
     menu->addSeparator();
-    ShowAction = menu->addAction("Show Rotapass", this, &TrayStatus::ShowRequested);
-    PauseAction = menu->addAction("Pause", this, &TrayStatus::PauseRequested);
-    NextTurnAction = menu->addAction("Next Turn", this, &TrayStatus::NextTurnRequested);
-    AddMinutesAction = menu->addAction("Add 5 Minutes", this, &TrayStatus::AddMinutesRequested);
+    ShowAction = menu->addAction(tr("Show Rotapass"), this, &TrayStatus::ShowRequested);
+    PauseAction = menu->addAction(tr("Pause"), this, &TrayStatus::PauseRequested);
+    NextTurnAction = menu->addAction(tr("Next Turn"), this, &TrayStatus::NextTurnRequested);
+    AddMinutesAction = menu->addAction(tr("Add 5 Minutes"), this, &TrayStatus::AddMinutesRequested);
     icon = new QSystemTrayIcon(this);
     icon->setContextMenu(menu);
     connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -74,7 +74,7 @@ void TrayStatus::Refresh()
     icon->setIcon(QIcon(QPixmap::fromImage(Face(s.ShareLeft, 32))));
     icon->setToolTip(ToolTip(s));
     StatusAction->setText(ToolTip(s).replace("&", "&&"));
-    PauseAction->setText(s.Paused ? "Continue" : "Pause");
+    PauseAction->setText(s.Paused ? tr("Continue") : tr("Pause"));
     // Next when the minutes left change; nothing in between, and nothing while paused.
     if (s.MsLeft > 0 && !s.Paused) minute.start(int(s.MsLeft % 60000) + 1);
     else minute.stop();
@@ -104,15 +104,15 @@ void TrayStatus::SetTurnActionsEnabled(bool enabled)
 
 QString TrayStatus::ToolTip(const TurnStatus& s)
 {
-    const QString line = QString("%1 min left (%2)").arg(s.MinutesLeft).arg(Progress(s));
-    // The name is put in on its own, so that a "%1" in it stays as it is.
-    return (s.Paused ? "Paused: " : "") + s.User + ": " + line;
+    // One substitution, so that a "%1" in the name stays as it is.
+    const QString line = tr("%1: %2 min left (%3)").arg(s.User, QString::number(s.MinutesLeft), Progress(s));
+    return s.Paused ? tr("Paused: %1").arg(line) : line;
 }
 
 QString TrayStatus::Progress(const TurnStatus& s)
 {
-    const QString round = s.Rounds > 0 ? QString("round %1 of %2").arg(s.Round).arg(s.Rounds) : QString("round %1").arg(s.Round);
-    return QString("turn %1 of %2, %3").arg(s.Turn).arg(s.Turns).arg(round);
+    const QString round = s.Rounds > 0 ? tr("round %1 of %2").arg(s.Round).arg(s.Rounds) : tr("round %1").arg(s.Round);
+    return tr("turn %1 of %2, %3").arg(s.Turn).arg(s.Turns).arg(round);
 }
 
 QImage TrayStatus::Face(double shareLeft, int size)

@@ -1,6 +1,9 @@
 #include "app/TurnHistory.h"
 
+#include "platform/Translations.h"
+
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <iterator>
@@ -12,6 +15,11 @@ qint64 UserWeek::Week() const
 }
 
 namespace {
+// The texts of the record's figures, for translation.
+class History {
+    Q_DECLARE_TR_FUNCTIONS(History)
+};
+
 constexpr qint64 kOrdinaryDayFactor = 8;
 }
 
@@ -52,10 +60,15 @@ TurnHistory SummariseTurns(const std::vector<TurnRecord>& records, const QDate& 
 
 QString MinutesText(qint64 minutes, bool longForm)
 {
-    const auto unit = [longForm](qint64 n, const char* shortName, const char* one, const char* many) {
-        return QString::number(n) + " " + (!longForm ? shortName : n == 1 ? one : many);
-    };
-    if (minutes < 60) return unit(minutes, "min", "minute", "minutes");
-    const QString hours = unit(minutes / 60, "h", "hour", "hours");
-    return minutes % 60 ? hours + " " + unit(minutes % 60, "min", "minute", "minutes") : hours;
+    const int h = int(minutes / 60), m = int(minutes % 60);
+    if (longForm) {
+        const QString hours = History::tr("%n hour(s)", nullptr, h), mins = History::tr("%n minute(s)", nullptr, m);
+        if (minutes < 60) return History::tr("%n minute(s)", nullptr, int(minutes));
+        return m ? History::tr("%1 %2", "hours and minutes").arg(hours, mins) : hours;
+    }
+    if (minutes < 60) return History::tr("%1 min").arg(minutes);
+    return m ? History::tr("%1 h %2 min").arg(h).arg(m) : History::tr("%1 h").arg(h);
 }
+
+// Every program with these texts shows their English plural forms right.
+Q_COREAPP_STARTUP_FUNCTION(UseEnglishPlurals)

@@ -53,7 +53,7 @@ void TAddUserNames::DeleteButtonClick()
 
 void TAddUserNames::SortButtonClick()
 {
-    if (MessageBox(this, "Are you sure you want to sort the names?  Sorting cannot be undone.", "Confirm", MB_YESNO)
+    if (MessageBox(this, tr("Are you sure you want to sort the names?  Sorting cannot be undone."), tr("Confirm"), MB_YESNO)
         != IDYES)
         return;
     const int selected = SelectedRow(ui.TheList);
@@ -90,15 +90,14 @@ bool TAddUserNames::SaveList()
 {
     // Saving would replace names that were never shown.
     if (!NamesRead) {
-        MessageBox(this, "Unable to save the user names in " + NamesFile + ": the names it holds could not be read.",
-                   "File Error");
+        MessageBox(this, tr("Unable to save the user names in %1: the names it holds could not be read.").arg(NamesFile),
+                   tr("File Error"));
         return false;
     }
     std::vector<std::string> names;
     for (int i = 0; i < ui.TheList->count(); ++i) names.push_back(ToAnsi(ui.TheList->item(i)->text()));
     const int failure = UserFile::SaveNames(NamesFile, names);
     if (failure == 0) return true;
-    MessageBox(this, "Unable to save the user names in " + NamesFile + ": " + IoErrorText(failure) + ".",
-               "File Error");
+    MessageBox(this, tr("Unable to save the user names in %1: %2.").arg(NamesFile, IoErrorText(failure)), tr("File Error"));
     return false;
 }

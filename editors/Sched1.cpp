@@ -39,7 +39,7 @@ void TAddSchedule::DeleteButtonClick()
 {
     const int i = SelectedRow(ui.TheList);
     if (i != -1
-        && MessageBox(this, "Are you sure you want to delete " + ui.TheList->item(i)->text() + "?", "Delete", MB_YESNO)
+        && MessageBox(this, tr("Are you sure you want to delete %1?").arg(ui.TheList->item(i)->text()), tr("Delete"), MB_YESNO)
                == IDYES) {
         // The rows follow the file however the deletion ends, so no row ever stands on another record.
         const auto reload = [&] {

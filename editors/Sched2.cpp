@@ -34,7 +34,7 @@ private:
 
 QString MinutesText(const TSchedEntry& entry)
 {
-    return QString::fromStdString(FormatNumSep(1, 0, entry.TurnMinutes)) + " minutes";
+    return TAddANewSched::tr("%1 minutes").arg(QString::fromStdString(FormatNumSep(1, 0, entry.TurnMinutes)));
 }
 }
 
@@ -74,23 +74,23 @@ void TAddANewSched::FormShow()
     DisableEnable();
     if (NameList.empty())
         MessageBox(this,
-                   "No users have been entered yet.  You will not be able to create a schedule.  Please go back to "
-                   "the Main Window and click on \"Users\" to add some users first.",
-                   "Warning");
+                   tr("No users have been entered yet.  You will not be able to create a schedule.  Please go back to "
+                      "the Main Window and click on \"Users\" to add some users first."),
+                   tr("Warning"));
 }
 
 void TAddANewSched::OkButtonClick()
 {
     const std::string name = TrimBlanks(ToAnsi(ui.AddInfo->text()));
     if (name.empty()) {
-        MessageBox(this, "No name given to the schedule.  Please correct.", "Error");
+        MessageBox(this, tr("No name given to the schedule.  Please correct."), tr("Error"));
         ui.AddInfo->setFocus();
         return;
     }
     // An untouched count is kept as stored: its text may hold separators the number rule stops at.
     const int repeat = RepeatLimit->Unchanged() ? TheSched.RepeatCount : TextToInt(ToAnsi(ui.RepeatSched->text()));
     if (repeat < 1) {
-        MessageBox(this, "Repetitions must be greater than zero.", "Error");
+        MessageBox(this, tr("Repetitions must be greater than zero."), tr("Error"));
         ui.RepeatSched->setFocus();
         return;
     }

@@ -35,11 +35,11 @@ void TAddAName::OkButtonClick()
 {
     // Untouched minutes are kept as given: their text may hold separators the number rule stops at.
     if (!MinutesLimit->Unchanged()) TheMinutes = TextToInt(ToAnsi(ui.Minutes->text()));
-    const char* refusal = TheMinutes < 1     ? "Minutes must be greater than zero."
-                          : TheMinutes > 480 ? "Minutes must be smaller or equal to 480."
-                                             : nullptr;
-    if (refusal) {
-        MessageBox(this, refusal, "Error");
+    const QString refusal = TheMinutes < 1     ? tr("Minutes must be greater than zero.")
+                            : TheMinutes > 480 ? tr("Minutes must be smaller or equal to 480.")
+                                               : QString();
+    if (!refusal.isEmpty()) {
+        MessageBox(this, refusal, tr("Error"));
         ui.Minutes->setFocus();
         return;
     }

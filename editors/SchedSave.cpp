@@ -2,10 +2,12 @@
 
 #include "platform/MsgBox.h"
 
+#include <QCoreApplication>
+
 bool SchedFile::SaveList(QWidget* owner, const QString& path, const TSchedRec& rec, int recNo)
 {
     QString failure;
     const bool saved = SaveList(path, rec, recNo, &failure);
-    if (!saved && !failure.isEmpty()) MessageBox(owner, failure, "File Error");
+    if (!saved && !failure.isEmpty()) MessageBox(owner, failure, QCoreApplication::translate("SchedFile", "File Error"));
     return saved;
 }

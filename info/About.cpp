@@ -20,10 +20,10 @@ TAboutBox::TAboutBox(QWidget* owner) : ModalForm(owner)
 void TAboutBox::FormShow()
 {
     MoveFrameTo(this, CenteredFramePos(this, ScreenArea()));
-    ui.CopyYear->setText(QString::fromUtf8("Copyright \u00a9 2026"));
+    ui.CopyYear->setText(tr("Copyright \u00a9 2026"));
     ui.ProductName->setText("Rotapass 97");
     // The word size this build was made for.
-    ui.Version->setText(QString("Version %1 (%2 bit)").arg(ROTAPASS_VERSION).arg(QSysInfo::WordSize));
+    ui.Version->setText(tr("Version %1 (%2 bit)").arg(ROTAPASS_VERSION).arg(QSysInfo::WordSize));
 }
 
 void TAboutBox::Button1Click()

@@ -2,6 +2,8 @@
 
 #include "platform/MsgBox.h"
 
+#include <QCoreApplication>
+
 void ReportException(QWidget* owner) noexcept
 {
     try {
@@ -10,7 +12,7 @@ void ReportException(QWidget* owner) noexcept
         } catch (const std::exception& e) {
             ShowErrorReport(owner, QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            ShowErrorReport(owner, "Unknown error");
+            ShowErrorReport(owner, QCoreApplication::translate("ErrorReport", "Unknown error"));
         }
     } catch (...) {
         // Nothing is left to report with.

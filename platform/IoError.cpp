@@ -1,18 +1,19 @@
 #include "platform/IoError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 QString IoErrorText(int code)
 {
     switch (code) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
-    case 100: return "Read beyond end of file";
-    case 101: return "Disk full";
-    case 106: return "Invalid numeric input";
-    default: return QString("I/O error %1").arg(code);
+    case 2: return QCoreApplication::translate("IoError", "File not found");
+    case 3: return QCoreApplication::translate("IoError", "Invalid filename");
+    case 4: return QCoreApplication::translate("IoError", "Too many open files");
+    case 5: return QCoreApplication::translate("IoError", "File access denied");
+    case 100: return QCoreApplication::translate("IoError", "Read beyond end of file");
+    case 101: return QCoreApplication::translate("IoError", "Disk full");
+    case 106: return QCoreApplication::translate("IoError", "Invalid numeric input");
+    default: return QCoreApplication::translate("IoError", "I/O error %1").arg(code);
     }
 }
 

@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 # What building needs comes from Build-Depends in debian/control, in every use, so
 # that there is one list: the compiler, CMake, Qt and the libraries, and what the
 # package's own test run needs. Each use adds its own tools to it.
-run_packages=(ninja-build)
+run_packages=(ninja-build qt6-translations-l10n)
 # The desktop tests run on a table of window managers; dbus-daemon gives each a private
 # session bus; at-spi2-core its accessibility bus, as a screen reader has it; pulseaudio
 # is the sound tests' private server.
-test_packages=(ninja-build
+test_packages=(ninja-build qt6-translations-l10n
                xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon at-spi2-core orca pulseaudio
                openbox kwin-x11 kwin-style-breeze mutter fluxbox i3-wm xfwm4 xfce4-panel icewm metacity
                desktop-file-utils appstream clang libclang-rt-14-dev)

@@ -5,6 +5,7 @@
 #include "platform/RecordFile.h"
 #include "store/Common.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -60,7 +61,8 @@ void LoadARec(const QString& path, int recNo, TSchedRec& rec)
 
 bool SaveList(const QString& path, const TSchedRec& rec, int recNo, QString* failed)
 {
-    const QString failure = recNo == -1 ? "Unable to add schedule." : "Unable to update schedule.";
+    const QString failure = recNo == -1 ? QCoreApplication::translate("SchedFile", "Unable to add schedule.")
+                                         : QCoreApplication::translate("SchedFile", "Unable to update schedule.");
     QFile old;
     QString target;
     const bool exists = OpenOwnFile(old, path, QIODevice::ReadWrite, &target);

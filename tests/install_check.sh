@@ -27,6 +27,7 @@ expected=(
   share/dbus-1/interfaces/$id.Cycle.xml
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for language in de es fr nl; do expected+=("share/rotapass/translations/rotapass_$language.qm"); done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; done
 [ -x "$prefix/bin/rotapass" ] || fail "bin/rotapass is not executable"
 # Nothing else, and above all no marker that would keep the data beside the program.
