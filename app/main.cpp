@@ -84,7 +84,7 @@ void TMainWin::closeEvent(QCloseEvent* e)
 {
     // While a cycle runs, only the owner ends the program.
     bool allowed = true;
-    Guarded(this, [&] { allowed = Closed || Ending || !Cycle.Running() || Guard.Allows("exit Rotapass 97"); });
+    Guarded(this, [&] { allowed = Closed || Ending || !Cycle.Running() || Guard.Allows(tr("exit Rotapass 97")); });
     if (!allowed) {
         e->ignore();
         return;
@@ -159,14 +159,14 @@ void TMainWin::FormShow()
 
 void TMainWin::DoUsers()
 {
-    if (!Guard.Allows("open User Names")) return;
+    if (!Guard.Allows(tr("open User Names"))) return;
     TAddUserNames dialog(this, Config);
     dialog.exec();
 }
 
 void TMainWin::DoSchedules()
 {
-    if (!Guard.Allows("open Schedules")) return;
+    if (!Guard.Allows(tr("open Schedules"))) return;
     {
         TAddSchedule dialog(this, Config);
         dialog.exec();
@@ -220,7 +220,7 @@ TSchedRec TMainWin::LoadARec(int RecNo) const
 
 void TMainWin::MenuSoundClick()
 {
-    if (!Guard.Allows(Config.Values.UseSound ? "turn Use Sound off" : "turn Use Sound on")) {
+    if (!Guard.Allows(Config.Values.UseSound ? tr("turn Use Sound off") : tr("turn Use Sound on"))) {
         ui.MenuSound->setChecked(Config.Values.UseSound);
         return;
     }
@@ -253,7 +253,7 @@ void TMainWin::FormActivate()
 
 void TMainWin::MenuHideClick()
 {
-    if (!Guard.Allows(Config.Values.HideIt ? "turn Hidden Mode off" : "turn Hidden Mode on")) {
+    if (!Guard.Allows(Config.Values.HideIt ? tr("turn Hidden Mode off") : tr("turn Hidden Mode on"))) {
         ui.MenuHide->setChecked(Config.Values.HideIt);
         return;
     }
@@ -264,7 +264,7 @@ void TMainWin::MenuHideClick()
 
 void TMainWin::MenuWarnClick()
 {
-    if (!Guard.Allows(Config.Values.WarnIt ? "turn Warn Before Turn Ends off" : "turn Warn Before Turn Ends on")) {
+    if (!Guard.Allows(Config.Values.WarnIt ? tr("turn Warn Before Turn Ends off") : tr("turn Warn Before Turn Ends on"))) {
         ui.MenuWarn->setChecked(Config.Values.WarnIt);
         return;
     }
@@ -274,7 +274,7 @@ void TMainWin::MenuWarnClick()
 
 void TMainWin::MenuLockSessionClick()
 {
-    if (!Guard.Allows(Config.Values.LockSession ? "turn Lock Session When Time Is Over off" : "turn Lock Session When Time Is Over on")) {
+    if (!Guard.Allows(Config.Values.LockSession ? tr("turn Lock Session When Time Is Over off") : tr("turn Lock Session When Time Is Over on"))) {
         ui.MenuLockSession->setChecked(Config.Values.LockSession);
         return;
     }
