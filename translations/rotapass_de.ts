@@ -942,6 +942,53 @@
     </message>
 </context>
 <context>
+    <name>TMainWin</name>
+    <message>
+        <source>exit Rotapass 97</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open User Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open Schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Use Sound off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Use Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Hidden Mode off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Hidden Mode on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Warn Before Turn Ends off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Warn Before Turn Ends on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Lock Session When Time Is Over off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn Lock Session When Time Is Over on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TOtherProducts</name>
     <message>
         <source>Shares one computer among several people in turns</source>
