@@ -7,6 +7,7 @@
 #include "app/Splash.h"
 #include "app/WindowParking.h"
 #include "editors/EditBox1.h"
+#include "editors/Limits.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
 #include "info/History.h"
@@ -49,6 +50,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuHide, &QAction::triggered, this, &TMainWin::MenuHideClick);
     ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
+    ConnectGuarded(ui.MenuLimits, &QAction::triggered, this, &TMainWin::MenuLimitsClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
@@ -274,6 +276,13 @@ void TMainWin::MenuWarnClick()
 void TMainWin::MenuOwnerClick()
 {
     TOwnerPassword dialog(this, Owner, TOwnerPassword::Change);
+    dialog.exec();
+}
+
+void TMainWin::MenuLimitsClick()
+{
+    if (!Guard.Allows("open Limits")) return;
+    TLimits dialog(this, Config, Kept);
     dialog.exec();
 }
 
