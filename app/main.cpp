@@ -181,7 +181,7 @@ void TMainWin::DoSchedules()
 
 void TMainWin::MenuHistoryClick()
 {
-    THistory history(this, Config.TurnLogFile());
+    THistory history(this, Config.TurnLogFile(), QDateTime::currentDateTime().toTimeZone(Kept.Zone).date(), Kept.Limits(), Kept.Zone);
     history.exec();
 }
 
