@@ -247,19 +247,23 @@ void TLimits::FitSize(int rows)
     ui.UserHeading->setFixedWidth(nameWidth);
     for (QLabel* heading : {ui.MinutesHeading, ui.FromHeading, ui.UntilHeading}) heading->setFixedWidth(kFieldWidth);
     ui.Rows->setMinimumWidth(across);
-    ui.Caption->setFixedWidth(std::max(across, 300));
+    // Wrapped lines as wide as the rows, so that their height is known before the size is fixed.
+    for (QLabel* text : {ui.Caption, ui.Note}) text->setFixedWidth(std::max(across, 300));
 
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The layout's own size: adjustSize would keep a window within two thirds of the screen.
+    const auto fit = [this] {
+        layout()->activate();
+        const QSize hint = layout()->totalSizeHint();
+        setFixedSize(hint.width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(hint.width()) : hint.height());
+    };
     ui.Rows->setFixedHeight(heightFor(shown));
-    adjustSize();
+    fit();
     const QRect area = PrimaryWorkArea();
     const int over = area.isEmpty() ? 0 : OuterSize(this).height() - area.height();
     if (over > 0) {
         ui.Rows->setFixedHeight(std::max(heightFor(1), heightFor(shown) - over));
-        adjustSize();
+        fit();
     }
-    setFixedSize(size());
 }
 
 void TLimits::FocusField(QLineEdit* field)
