@@ -80,6 +80,7 @@ private slots:
         TLimits dialog(nullptr, Files, kept);
         RunModal(dialog, [&] {
             QTRY_VERIFY(dialog.Loaded() && !dialog.Busy());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // keys and mnemonics go to the active window
             QCOMPARE(dialog.windowTitle(), "Limits");
             QStringList users, texts;
             for (const TLimits::Row& row : dialog.Rows) {
@@ -94,24 +95,24 @@ private slots:
             QVERIFY(dialog.ui.Note->isVisible());
             QVERIFY(dialog.ui.Note->text().contains("former user"));
 
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 0, TLimits::MinutesField));
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 0, TLimits::MinutesField));
             QCOMPARE(Field(dialog, 0, TLimits::MinutesField)->selectedText(), "60"); // typing replaces it
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 1, TLimits::MinutesField));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // stays in the last row
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 3, TLimits::MinutesField));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 2, TLimits::MinutesField));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 1, TLimits::MinutesField));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Down); // stays in the last row
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 3, TLimits::MinutesField));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Up);
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 2, TLimits::MinutesField));
             QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 0, TLimits::UntilField));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 0, TLimits::FromField));
-            for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), dialog.ui.OkButton);
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 0, TLimits::UntilField));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 0, TLimits::FromField));
+            for (int i = 0; i < 11; ++i) QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(dialog.focusWidget(), dialog.ui.OkButton);
             QVERIFY(dialog.frameGeometry().height() <= 768 && dialog.frameGeometry().width() <= 1024);
         });
     }
@@ -125,6 +126,7 @@ private slots:
         TLimits dialog(nullptr, Files, kept);
         RunModal(dialog, [&] {
             QTRY_VERIFY(dialog.Loaded() && !dialog.Busy());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // keys and mnemonics go to the active window
             const auto type = [&](int row, TLimits::Field f, const QString& text) {
                 QLineEdit* field = Field(dialog, row, f);
                 field->setFocus();
@@ -138,7 +140,7 @@ private slots:
             type(2, TLimits::FromField, "9:05");
             type(2, TLimits::UntilField, "24:00");
             type(3, TLimits::MinutesField, "");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Ok is the default
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return); // Ok is the default
             QTRY_VERIFY(!dialog.isVisible());
         });
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -186,6 +188,7 @@ private slots:
         TLimits dialog(nullptr, Files, kept);
         RunModal(dialog, [&] {
             QTRY_VERIFY(dialog.Loaded() && !dialog.Busy());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // keys and mnemonics go to the active window
             QTest::keyClicks(Field(dialog, 1, TLimits::Field(field)), text);
             if (!until.isEmpty()) QTest::keyClicks(Field(dialog, 1, TLimits::UntilField), until);
             Field(dialog, 0, TLimits::MinutesField)->setFocus();
@@ -193,7 +196,7 @@ private slots:
             QCOMPARE(MsgBoxTesting::Log(), QStringList{"Limits|" + message});
             QVERIFY(dialog.isVisible());
             QVERIFY(!dialog.Busy());
-            QCOMPARE(QApplication::focusWidget(), Field(dialog, 1, TLimits::Field(field)));
+            QCOMPARE(dialog.focusWidget(), Field(dialog, 1, TLimits::Field(field)));
         });
         QCOMPARE(FileBytes(Files.LimitsFile()), before);
         QCOMPARE(kept.Limits(), known);
@@ -220,9 +223,10 @@ private slots:
         TLimits dialog(nullptr, Files, kept);
         RunModal(dialog, [&] {
             QTRY_VERIFY(dialog.Loaded() && !dialog.Busy());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // keys and mnemonics go to the active window
             QTest::keyClicks(Field(dialog, 1, TLimits::MinutesField), "30");
             if (how == "cancel") QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
-            if (how == "escape") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (how == "escape") QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
             if (how == "close") dialog.close();
             QTRY_VERIFY(!dialog.isVisible()); // a mnemonic presses its button a moment later
         });
@@ -240,6 +244,7 @@ private slots:
         TLimits dialog(nullptr, Files, kept);
         RunModal(dialog, [&] {
             QTRY_VERIFY(dialog.Loaded() && !dialog.Busy());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // keys and mnemonics go to the active window
             // A folder where the file goes: no rename replaces it, also for root.
             QVERIFY(QDir().mkdir(Files.LimitsFile()));
             QTest::keyClicks(Field(dialog, 0, TLimits::MinutesField), "60");
@@ -267,6 +272,7 @@ private slots:
         TLimits dialog(nullptr, Files, kept);
         RunModal(dialog, [&] {
             QTRY_VERIFY(dialog.Loaded() && !dialog.Busy());
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // keys and mnemonics go to the active window
             QVERIFY(dialog.ui.Note->text().contains("could not be read"));
             QTest::keyClicks(Field(dialog, 0, TLimits::MinutesField), "60");
             dialog.ui.OkButton->click();
