@@ -174,9 +174,13 @@ void TLimits::Fill(const OnDisk& disk)
     QStringList notes;
     if (!disk.NamesRead) notes << "The user names could not be read.";
     else if (disk.Names.empty()) notes << "There are no user names yet: add them with File > Users.";
-    if (disk.NamesRead && !former.empty())
-        notes << (former.size() == 1 ? QString("A former user is no longer among the user names; emptying the row's fields removes the limits.")
-                                     : QString("Former users are no longer among the user names; emptying a row's fields removes the limits."));
+    if (disk.NamesRead && !former.empty()) {
+        QStringList who(former.begin(), former.end());
+        const QString last = who.takeLast();
+        notes << (who.isEmpty() ? last + " is no longer among the user names; emptying the row's fields removes the limits."
+                                : who.join(", ") + " and " + last
+                                      + " are no longer among the user names; emptying a row's fields removes its limits.");
+    }
     if (!LimitsRead) notes << "The limits in " + LimitsFile + " could not be read.";
     else if (disk.Damaged == 1) notes << "1 damaged line of limits.csv was skipped; Ok leaves it out.";
     else if (disk.Damaged > 1) notes << QString("%1 damaged lines of limits.csv were skipped; Ok leaves them out.").arg(disk.Damaged);

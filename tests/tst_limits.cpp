@@ -93,7 +93,8 @@ private slots:
             QCOMPARE(AccessibleName(Field(dialog, 2, TLimits::FromField)), "Allowed from for Carl");
             QCOMPARE(AccessibleName(Field(dialog, 3, TLimits::UntilField)), "Allowed until for Dora");
             QVERIFY(dialog.ui.Note->isVisible());
-            QVERIFY(dialog.ui.Note->text().contains("former user"));
+            QCOMPARE(dialog.ui.Note->text(), "Dora is no longer among the user names; emptying the row's fields removes the limits.");
+            QCOMPARE(dialog.Rows[3].Fields[0]->parentWidget()->findChild<QLabel*>("Name3")->text(), "Dora (former user)");
 
             QCOMPARE(dialog.focusWidget(), Field(dialog, 0, TLimits::MinutesField));
             QCOMPARE(Field(dialog, 0, TLimits::MinutesField)->selectedText(), "60"); // typing replaces it
