@@ -7,6 +7,7 @@
 #include "app/Splash.h"
 #include "app/WindowParking.h"
 #include "editors/EditBox1.h"
+#include "editors/Limits.h"
 #include "editors/Sched1.h"
 #include "info/About.h"
 #include "info/History.h"
@@ -50,6 +51,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
     ConnectGuarded(ui.MenuLockSession, &QAction::triggered, this, &TMainWin::MenuLockSessionClick);
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
+    ConnectGuarded(ui.MenuLimits, &QAction::triggered, this, &TMainWin::MenuLimitsClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
@@ -181,7 +183,7 @@ void TMainWin::DoSchedules()
 
 void TMainWin::MenuHistoryClick()
 {
-    THistory history(this, Config.TurnLogFile());
+    THistory history(this, Config.TurnLogFile(), QDateTime::currentDateTime().toTimeZone(Kept.Zone).date(), Kept.Limits(), Kept.Zone);
     history.exec();
 }
 
@@ -286,6 +288,13 @@ void TMainWin::MenuLockSessionClick()
 void TMainWin::MenuOwnerClick()
 {
     TOwnerPassword dialog(this, Owner, TOwnerPassword::Change);
+    dialog.exec();
+}
+
+void TMainWin::MenuLimitsClick()
+{
+    if (!Guard.Allows("open Limits")) return;
+    TLimits dialog(this, Config, Kept);
     dialog.exec();
 }
 

@@ -43,6 +43,7 @@ public:
     void MenuWarnClick();
     void MenuLockSessionClick();
     void MenuOwnerClick();
+    void MenuLimitsClick();
     // The selected row of MyList, which is the record number, or -1.
     int SelectedIndex() const;
     // Closes the window whatever runs: the cycle is complete, or the program is ended from outside.

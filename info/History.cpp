@@ -1,5 +1,6 @@
 #include "info/History.h"
 
+#include "app/DailyLedger.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
 #include "platform/WindowFrame.h"
@@ -58,9 +59,20 @@ QTableWidgetItem* Cell(qint64 minutes, bool bar)
     item->setTextAlignment(bar ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
+
+// Today's minutes against the user's minutes a day.
+QTableWidgetItem* AllowanceCell(qint64 minutes, int allowed)
+{
+    auto* item = Cell(minutes, false);
+    item->setText(QString("%1 of %2 min").arg(minutes).arg(allowed));
+    item->setData(Qt::AccessibleTextRole, QString("%1 of %2 %3").arg(minutes).arg(allowed).arg(allowed == 1 ? "minute" : "minutes"));
+    return item;
+}
 }
 
-THistory::THistory(QWidget* owner, const QString& path, const QDate& today) : QDialog(owner)
+THistory::THistory(QWidget* owner, const QString& path, const QDate& today, const std::vector<UserLimits>& limits,
+                   const QTimeZone& zone)
+    : QDialog(owner)
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
@@ -69,7 +81,7 @@ THistory::THistory(QWidget* owner, const QString& path, const QDate& today) : QD
     const std::vector<TurnRecord> records = ReadTurnLog(path, &Damaged);
     Shown = SummariseTurns(records, today);
     ui.Table->setItemDelegate(new MinuteBars(Shown.BarScale, ui.Table));
-    Fill(!records.empty());
+    Fill(records, limits, zone);
     connect(ui.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     CenterOnScreen(this);
     // The frame may turn out taller than was known before the window was drawn.
@@ -80,8 +92,10 @@ THistory::THistory(QWidget* owner, const QString& path, const QDate& today) : QD
     });
 }
 
-void THistory::Fill(bool anyRecords)
+void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<UserLimits>& limits, const QTimeZone& zone)
 {
+    const bool anyRecords = !records.empty();
+    const QDate today = Shown.First.addDays(kHistoryDays - 1);
     QTableWidget* t = ui.Table;
     const QLocale english(QLocale::English);
     t->setColumnCount(kHistoryDays + 2);
@@ -95,8 +109,8 @@ void THistory::Fill(bool anyRecords)
     }
     t->setHorizontalHeaderItem(TodayColumn, new QTableWidgetItem("Today"));
     t->setHorizontalHeaderItem(WeekColumn, new QTableWidgetItem("This week"));
-    t->setColumnWidth(TodayColumn, kTotalWidth);
     t->setColumnWidth(WeekColumn, kTotalWidth);
+    int todayWidth = kTotalWidth; // wider for "120 of 120 min"
     for (int row = 0; row < int(Shown.Users.size()); ++row) {
         const UserWeek& u = Shown.Users[size_t(row)];
         // A long name is cut short in its column; the whole of it is in its tip and read out.
@@ -104,13 +118,17 @@ void THistory::Fill(bool anyRecords)
         name->setToolTip(u.User);
         t->setVerticalHeaderItem(row, name);
         for (int d = 0; d < kHistoryDays; ++d) t->setItem(row, d, Cell(u.Days[size_t(d)], true));
-        t->setItem(row, TodayColumn, Cell(u.Today(), false));
+        const UserLimits* l = LimitsOf(limits, u.User);
+        t->setItem(row, TodayColumn, l && l->MinutesADay ? AllowanceCell(MinutesOnDay(records, u.User, today, zone), *l->MinutesADay)
+                                                         : Cell(u.Today(), false));
+        todayWidth = std::max(todayWidth, t->fontMetrics().horizontalAdvance(t->item(row, TodayColumn)->text()) + 16);
         t->setItem(row, WeekColumn, Cell(u.Week(), false));
         t->setRowHeight(row, kRowHeight);
     }
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->setColumnWidth(TodayColumn, todayWidth);
     if (t->rowCount()) t->setCurrentCell(0, TodayColumn);
 
     QString note = !anyRecords ? QString("No turns have been recorded yet.")
@@ -127,7 +145,7 @@ void THistory::Fill(bool anyRecords)
     // table scrolls sideways instead.
     const int rows = std::clamp(t->rowCount(), 1, 10);
     const int room = PrimaryWorkArea().width() - 40;
-    const int days = kHistoryDays * kDayWidth + 2 * kTotalWidth + 2 * t->frameWidth()
+    const int days = kHistoryDays * kDayWidth + todayWidth + kTotalWidth + 2 * t->frameWidth()
                    + (t->rowCount() > rows ? t->verticalScrollBar()->sizeHint().width() : 0);
     const int names = std::clamp(room - days, kNameWidth, std::max(kNameWidth, t->verticalHeader()->sizeHint().width()));
     t->verticalHeader()->setMinimumWidth(kNameWidth);

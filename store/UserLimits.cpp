@@ -133,19 +133,25 @@ std::optional<QByteArray> Format(const std::vector<UserLimits>& limits)
     return text;
 }
 
-std::vector<UserLimits> Read(const QString& path)
+std::optional<std::vector<UserLimits>> ReadForEditing(const QString& path, std::vector<QString>* problems)
 {
     QByteArray text;
     const OwnRead read = ReadOwnFile(path, kMaxFileBytes, text, Links::OwnOnly);
-    if (read == OwnRead::Missing) return {};
-    if (read != OwnRead::Read) {
+    if (read == OwnRead::Missing) return std::vector<UserLimits>();
+    if (read != OwnRead::Read) return std::nullopt;
+    return Parse(text, problems);
+}
+
+std::vector<UserLimits> Read(const QString& path)
+{
+    std::vector<QString> problems;
+    std::optional<std::vector<UserLimits>> limits = ReadForEditing(path, &problems);
+    if (!limits) {
         std::fprintf(stderr, "rotapass: %s cannot be read; no user has limits\n", qPrintable(path));
         return {};
     }
-    std::vector<QString> problems;
-    std::vector<UserLimits> limits = Parse(text, &problems);
     for (const QString& p : problems) std::fprintf(stderr, "rotapass: %s, %s: skipped\n", qPrintable(path), qPrintable(p));
-    return limits;
+    return std::move(*limits);
 }
 
 bool Write(const QString& path, const std::vector<UserLimits>& limits)

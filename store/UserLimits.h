@@ -32,6 +32,9 @@ QString Refusal(const UserLimits& limits);
 
 // The file's limits; none when it is missing. Each damaged line is told in one line on stderr.
 std::vector<UserLimits> Read(const QString& path);
+// The same for an editor of them: nothing when the file is there but cannot be read
+// (saving would replace limits it never showed); what Read tells goes into *problems.
+std::optional<std::vector<UserLimits>> ReadForEditing(const QString& path, std::vector<QString>* problems);
 // Replaces the file whole; users without a limit are left out. False, with
 // the file as it was, when a limit is not valid or the write fails.
 bool Write(const QString& path, const std::vector<UserLimits>& limits);

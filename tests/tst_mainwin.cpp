@@ -6,6 +6,7 @@
 #include "app/OwnerPassword.h"
 #include "info/History.h"
 #include "editors/EditBox1.h"
+#include "editors/Limits.h"
 #include "editors/Sched1.h"
 #include "editors/Sched2.h"
 #include "editors/Sched3.h"
@@ -383,6 +384,24 @@ private slots:
         QVERIFY(opened);
     }
 
+    // Options > Limits, before the separator above Owner Password, opens the limits; nothing is stored by looking.
+    void limitsFromTheOptionsMenu()
+    {
+        auto win = Window();
+        const QList<QAction*> options = win->ui.MenuOptions->actions();
+        QCOMPARE(options.indexOf(win->ui.MenuLimits), options.indexOf(win->ui.MenuOwner) - 2);
+        QVERIFY(options[options.indexOf(win->ui.MenuOwner) - 1]->isSeparator());
+        QCOMPARE(win->ui.MenuLimits->text(), "&Limits...");
+        bool opened = false;
+        OnNextModal<TLimits>([&](TLimits* limits) {
+            opened = limits->windowTitle() == "Limits";
+            QTest::keyClick(limits, Qt::Key_Escape);
+        });
+        win->ui.MenuLimits->trigger();
+        QVERIFY(opened);
+        QVERIFY(!QFile::exists(win->Config.LimitsFile()));
+    }
+
     void everyControlHasAnAccessibleName()
     {
         auto win = Window();
@@ -398,8 +417,9 @@ private slots:
         TCDROMOffer offer(win.get());
         THistory history(win.get(), win->Config.TurnLogFile());
         TOwnerPassword password(win.get(), win->Owner, TOwnerPassword::Change);
+        TLimits limits(win.get(), win->Config, win->Kept);
         const QList<QWidget*> forms{win.get(), &notice, &splash, &users, &picker, &editor,
-                                    &schedules, &about, &products, &awards, &offer, &history, &password};
+                                    &schedules, &about, &products, &awards, &offer, &history, &password, &limits};
         for (QWidget* form : forms) {
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 const bool picture = qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->pixmap().isNull();

@@ -528,6 +528,7 @@ private slots:
         for (const auto& [c, done, action] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
                  {"users", "seen password,TAddUserNames", "open User Names"},
                  {"schedules", "seen password,TAddSchedule", "open Schedules"},
+                 {"limits", "seen password,TLimits", "open Limits"},
                  {"sound", "toggled", "turn Use Sound on"},
                  {"hide", "toggled", "turn Hidden Mode on"},
                  {"warn", "toggled", "turn Warn Before Turn Ends on"},
@@ -559,6 +560,7 @@ private slots:
             Ui::MainWin& u = win->ui;
             if (control == "users") u.MenuUsers->trigger();
             if (control == "schedules") u.MenuSched->trigger();
+            if (control == "limits") u.MenuLimits->trigger();
             if (control == "sound") u.MenuSound->trigger();
             if (control == "hide") u.MenuHide->trigger();
             if (control == "warn") u.MenuWarn->trigger();

@@ -555,6 +555,31 @@ private slots:
         QCOMPARE(heads[0]->text(QAccessible::Name), longName);
     }
 
+    // Today against a user's minutes a day, counted as the cycle counts them: Anna's turn
+    // from before midnight has its 15 minutes after it today. Others, and limits of hours
+    // alone, show today's minutes as they are.
+    void historyTodayAgainstMinutesADay()
+    {
+        const QDateTime lateYesterday(kStart.date().addDays(-1), QTime(23, 45), Qt::OffsetFromUTC, 3600);
+        QByteArray text = TurnLogHeader();
+        for (const TurnRecord& r : {Turn("Anna", 30, lateYesterday), Turn("Anna", 30), Turn("Ben", 20), Turn("Carl", 5)})
+            text += FormatTurnRecord(r);
+        WriteFile(text);
+        const std::vector<UserLimits> limits{{"Anna", 60, {}, {}}, {"Carl", {}, 900, 1200}, {"Dora", 1, {}, {}}};
+        THistory window(nullptr, LogPath, kStart.date(), limits, QTimeZone(3600));
+        QTableWidget* t = window.ui.Table;
+        QCOMPARE(t->rowCount(), 3);
+        const auto today = [&](int row) {
+            const QTableWidgetItem* cell = t->item(row, THistory::TodayColumn);
+            return cell->text() + "|" + cell->data(Qt::AccessibleTextRole).toString();
+        };
+        QCOMPARE(today(0), "45 of 60 min|45 of 60 minutes");
+        QCOMPARE(today(1), "20 min|20 minutes");
+        QCOMPARE(today(2), "5 min|5 minutes");
+        QCOMPARE(t->item(0, THistory::WeekColumn)->text(), "1 h");
+        QVERIFY(t->columnWidth(THistory::TodayColumn) >= t->fontMetrics().horizontalAdvance("45 of 60 min"));
+    }
+
     // Nothing recorded yet, or nothing this week: the window says so.
     void historyWithoutTurns_data()
     {
