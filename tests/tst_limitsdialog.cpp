@@ -37,7 +37,7 @@ QString AccessibleName(QWidget* w)
 }
 }
 
-class TestLimits : public QObject {
+class TestLimitsDialog : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> data;
     Setup Files;
@@ -285,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLimits)
+QTEST_MAIN(TestLimitsDialog)
 #include "tst_limitsdialog.moc"
