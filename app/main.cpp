@@ -293,7 +293,7 @@ void TMainWin::MenuOwnerClick()
 
 void TMainWin::MenuLimitsClick()
 {
-    if (!Guard.Allows("open Limits")) return;
+    if (!Guard.Allows(tr("open Limits"))) return;
     TLimits dialog(this, Config, Kept);
     dialog.exec();
 }

@@ -30,7 +30,9 @@ constexpr int kFieldWidth = 100;
 constexpr int kLeastNameWidth = 80, kMostNameWidth = 220;
 constexpr int kRowsShown = 10; // before the rows scroll
 constexpr int kRowsBeforeReading = 3;
-const char* const kFieldNames[] = {"Minutes a day", "Allowed from", "Allowed until"};
+// How a field is named for a screen reader, with its user.
+const char* const kFieldNames[] = {QT_TRANSLATE_NOOP("TLimits", "Minutes a day for %1"), QT_TRANSLATE_NOOP("TLimits", "Allowed from for %1"),
+                                   QT_TRANSLATE_NOOP("TLimits", "Allowed until for %1")};
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -58,17 +60,17 @@ QString ReadRow(const TLimits::Row& row, UserLimits& limits, int& fault)
     if (const QString m = text(TLimits::MinutesField); !m.isEmpty()) {
         limits.MinutesADay = MinutesOf(m);
         fault = TLimits::MinutesField;
-        if (!limits.MinutesADay) return "Minutes a day must be from 0 to 1440.";
+        if (!limits.MinutesADay) return TLimits::tr("Minutes a day must be from 0 to 1440.");
     }
     if (const QString from = text(TLimits::FromField); !from.isEmpty()) {
         limits.From = LimitsFile::ParseTime(from);
         fault = TLimits::FromField;
-        if (!limits.From || *limits.From >= kMinutesInDay) return "Allowed from must be a time from 00:00 to 23:59.";
+        if (!limits.From || *limits.From >= kMinutesInDay) return TLimits::tr("Allowed from must be a time from 00:00 to 23:59.");
     }
     if (const QString until = text(TLimits::UntilField); !until.isEmpty()) {
         limits.Until = LimitsFile::ParseTime(until);
         fault = TLimits::UntilField;
-        if (!limits.Until || *limits.Until < 1) return "Allowed until must be a time from 00:01 to 24:00.";
+        if (!limits.Until || *limits.Until < 1) return TLimits::tr("Allowed until must be a time from 00:01 to 24:00.");
     }
     // A row without limits is left out, whatever its name.
     if (limits.None()) return QString();
@@ -99,7 +101,7 @@ TLimits::TLimits(QWidget* owner, const Setup& files, CycleFiles& kept)
     FitSize(kRowsBeforeReading);
 
     const QString names = NamesFile, limits = LimitsFile;
-    RunAside("Reading the limits...",
+    RunAside(tr("Reading the limits..."),
              [names, limits] {
                  OnDisk disk;
                  try {
@@ -150,7 +152,7 @@ void TLimits::Fill(const OnDisk& disk)
     for (const UserLimits& l : limits)
         if (std::find(disk.Names.begin(), disk.Names.end(), l.User) == disk.Names.end()) former.push_back(l.User);
     for (const QString& name : former)
-        NameWidth = std::max(NameWidth, fontMetrics().horizontalAdvance(name + " (former user)") + 8);
+        NameWidth = std::max(NameWidth, fontMetrics().horizontalAdvance(tr("%1 (former user)").arg(name)) + 8);
     NameWidth = std::min(NameWidth, kMostNameWidth);
 
     for (const QString& name : disk.Names) AddRow(name, true, LimitsOf(limits, name));
@@ -172,18 +174,17 @@ void TLimits::Fill(const OnDisk& disk)
     }
 
     QStringList notes;
-    if (!disk.NamesRead) notes << "The user names could not be read.";
-    else if (disk.Names.empty()) notes << "There are no user names yet: add them with File > Users.";
+    if (!disk.NamesRead) notes << tr("The user names could not be read.");
+    else if (disk.Names.empty()) notes << tr("There are no user names yet: add them with File > Users.");
     if (disk.NamesRead && !former.empty()) {
         QStringList who(former.begin(), former.end());
         const QString last = who.takeLast();
-        notes << (who.isEmpty() ? last + " is no longer among the user names; emptying the row's fields removes the limits."
-                                : who.join(", ") + " and " + last
-                                      + " are no longer among the user names; emptying a row's fields removes its limits.");
+        notes << (who.isEmpty() ? tr("%1 is no longer among the user names; emptying the row's fields removes the limits.").arg(last)
+                                : tr("%1 and %2 are no longer among the user names; emptying a row's fields removes its limits.")
+                                      .arg(who.join(", "), last));
     }
-    if (!LimitsRead) notes << "The limits in " + LimitsFile + " could not be read.";
-    else if (disk.Damaged == 1) notes << "1 damaged line of limits.csv was skipped; Ok leaves it out.";
-    else if (disk.Damaged > 1) notes << QString("%1 damaged lines of limits.csv were skipped; Ok leaves them out.").arg(disk.Damaged);
+    if (!LimitsRead) notes << tr("The limits in %1 could not be read.").arg(LimitsFile);
+    else if (disk.Damaged > 0) notes << tr("%n damaged line(s) of limits.csv skipped; Ok leaves them out.", nullptr, disk.Damaged);
     ui.Note->setText(notes.join(' '));
     ui.Note->setVisible(!notes.isEmpty());
 
@@ -201,7 +202,7 @@ void TLimits::AddRow(const QString& user, bool listed, const UserLimits* limits)
     const int r = int(Rows.size());
     Row row{user, listed, {}};
     auto* name = new QLabel(ui.RowsBox);
-    const QString shown = listed ? user : user + " (former user)";
+    const QString shown = listed ? user : tr("%1 (former user)").arg(user);
     name->setText(fontMetrics().elidedText(shown, Qt::ElideRight, NameWidth));
     name->setTextFormat(Qt::PlainText);
     name->setToolTip(shown);
@@ -215,10 +216,10 @@ void TLimits::AddRow(const QString& user, bool listed, const UserLimits* limits)
         field->setObjectName(QString("%1%2").arg(f == MinutesField ? "Minutes" : f == FromField ? "From" : "Until").arg(r));
         field->setFixedWidth(kFieldWidth);
         field->setMaxLength(f == MinutesField ? 4 : 5);
-        field->setAccessibleName(QString("%1 for %2").arg(kFieldNames[f], user));
+        field->setAccessibleName(tr(kFieldNames[f]).arg(user));
         field->setAccessibleDescription(
-            QString(listed ? "" : "No longer among the user names. ")
-            + (f == MinutesField ? "From 0 to 1440; empty for no limit." : "A time as HH:MM; empty for no limit."));
+            (listed ? QString() : tr("No longer among the user names.") + " ")
+            + (f == MinutesField ? tr("From 0 to 1440; empty for no limit.") : tr("A time as HH:MM; empty for no limit.")));
         if (limits) {
             const std::optional<int>& value = f == MinutesField ? limits->MinutesADay : f == FromField ? limits->From : limits->Until;
             if (value) field->setText(f == MinutesField ? QString::number(*value) : LimitsFile::TimeText(*value));
@@ -298,7 +299,7 @@ void TLimits::OkButtonClick()
     if (!Ready || Working) return;
     // Saving would replace limits that were never shown.
     if (!LimitsRead) {
-        MessageBox(this, "The limits could not be saved: " + LimitsFile + " could not be read.", "File Error");
+        MessageBox(this, tr("The limits could not be saved: %1 could not be read.").arg(LimitsFile), tr("File Error"));
         return;
     }
     std::vector<UserLimits> limits;
@@ -306,14 +307,14 @@ void TLimits::OkButtonClick()
         UserLimits l;
         int fault = MinutesField;
         if (const QString refusal = ReadRow(row, l, fault); !refusal.isEmpty()) {
-            MessageBox(this, row.User + ": " + refusal, "Limits");
+            MessageBox(this, tr("%1: %2").arg(row.User, refusal), tr("Limits"));
             FocusField(row.Fields[size_t(fault)]);
             return;
         }
         if (!l.None()) limits.push_back(std::move(l));
     }
     const QString path = LimitsFile;
-    RunAside("Saving the limits...",
+    RunAside(tr("Saving the limits..."),
              [path, limits] {
                  try {
                      return LimitsFile::Write(path, limits);
@@ -323,7 +324,7 @@ void TLimits::OkButtonClick()
              },
              [this, limits](bool saved) {
                  if (!saved) {
-                     MessageBox(this, "The limits could not be saved.", "File Error");
+                     MessageBox(this, tr("The limits could not be saved."), tr("File Error"));
                      return;
                  }
                  // The running cycle goes by them from its next turn on.

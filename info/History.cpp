@@ -3,6 +3,7 @@
 #include "app/DailyLedger.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
+#include "platform/Translations.h"
 #include "platform/WindowFrame.h"
 #include "platform/WorkArea.h"
 
@@ -64,8 +65,8 @@ QTableWidgetItem* Cell(qint64 minutes, bool bar)
 QTableWidgetItem* AllowanceCell(qint64 minutes, int allowed)
 {
     auto* item = Cell(minutes, false);
-    item->setText(QString("%1 of %2 min").arg(minutes).arg(allowed));
-    item->setData(Qt::AccessibleTextRole, QString("%1 of %2 %3").arg(minutes).arg(allowed).arg(allowed == 1 ? "minute" : "minutes"));
+    item->setText(THistory::tr("%1 of %2 min").arg(minutes).arg(allowed));
+    item->setData(Qt::AccessibleTextRole, THistory::tr("%1 of %n minute(s)", nullptr, int(allowed)).arg(minutes));
     return item;
 }
 }
@@ -97,18 +98,19 @@ void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<Us
     const bool anyRecords = !records.empty();
     const QDate today = Shown.First.addDays(kHistoryDays - 1);
     QTableWidget* t = ui.Table;
-    const QLocale english(QLocale::English);
+    // Day names in the language of the texts, written as that language writes dates.
+    const QLocale locale = ProgramLocale();
     t->setColumnCount(kHistoryDays + 2);
     t->setRowCount(int(Shown.Users.size()));
     for (int d = 0; d < kHistoryDays; ++d) {
         const QDate day = Shown.First.addDays(d);
-        auto* head = new QTableWidgetItem(english.toString(day, "ddd d MMM"));
-        head->setData(Qt::AccessibleTextRole, english.toString(day, "dddd d MMMM"));
+        auto* head = new QTableWidgetItem(locale.toString(day, tr("ddd d MMM", "a day's heading: a QDate format")));
+        head->setData(Qt::AccessibleTextRole, locale.toString(day, tr("dddd d MMMM", "a day's heading read aloud: a QDate format")));
         t->setHorizontalHeaderItem(d, head);
         t->setColumnWidth(d, kDayWidth);
     }
-    t->setHorizontalHeaderItem(TodayColumn, new QTableWidgetItem("Today"));
-    t->setHorizontalHeaderItem(WeekColumn, new QTableWidgetItem("This week"));
+    t->setHorizontalHeaderItem(TodayColumn, new QTableWidgetItem(tr("Today")));
+    t->setHorizontalHeaderItem(WeekColumn, new QTableWidgetItem(tr("This week")));
     t->setColumnWidth(WeekColumn, kTotalWidth);
     int todayWidth = kTotalWidth; // wider for "120 of 120 min"
     for (int row = 0; row < int(Shown.Users.size()); ++row) {
@@ -131,12 +133,11 @@ void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<Us
     t->setColumnWidth(TodayColumn, todayWidth);
     if (t->rowCount()) t->setCurrentCell(0, TodayColumn);
 
-    QString note = !anyRecords ? QString("No turns have been recorded yet.")
-                   : Shown.Users.empty() ? QString("No turns in the last seven days.") : QString();
+    QString note = !anyRecords ? tr("No turns have been recorded yet.")
+                   : Shown.Users.empty() ? tr("No turns in the last seven days.") : QString();
     if (Damaged > 0)
         note += QString(note.isEmpty() ? "" : " ")
-              + (Damaged == 1 ? QString("1 damaged line of the record was skipped.")
-                              : QString("%1 damaged lines of the record were skipped.").arg(Damaged));
+              + tr("%n damaged line(s) of the record skipped.", nullptr, Damaged);
     ui.Note->setText(note);
     ui.Note->setVisible(!note.isEmpty());
 

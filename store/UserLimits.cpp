@@ -4,9 +4,15 @@
 #include "platform/StrictNumber.h"
 #include "store/Csv.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
+// What the dialog tells of limits it cannot keep, for translation.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(TLimits)
+};
+
 const char kHeader[] = "User,Minutes a day,Allowed from,Allowed until\r\n";
 constexpr int kFields = 4;
 constexpr qsizetype kMaxNameBytes = 255; // as a line of the user names file
@@ -61,14 +67,14 @@ std::optional<int> ParseTime(QStringView t)
 
 QString Refusal(const UserLimits& l)
 {
-    if (l.User.trimmed().isEmpty()) return "The user has no name.";
+    if (l.User.trimmed().isEmpty()) return Text::tr("The user has no name.");
     if (!l.User.isValidUtf16() || l.User.toUtf8().size() > kMaxNameBytes || l.User.contains(u'\r') || l.User.contains(u'\n'))
-        return "The name " + l.User + " cannot be kept.";
+        return Text::tr("The name %1 cannot be kept.").arg(l.User);
     if (l.MinutesADay && (*l.MinutesADay < 0 || *l.MinutesADay > kMinutesInDay))
-        return "Minutes a day must be from 0 to 1440.";
-    if (l.From && (*l.From < 0 || *l.From >= kMinutesInDay)) return "Allowed from must be a time from 00:00 to 23:59.";
-    if (l.Until && (*l.Until < 1 || *l.Until > kMinutesInDay)) return "Allowed until must be a time from 00:01 to 24:00.";
-    if (l.From && l.Until && *l.From >= *l.Until) return "Allowed from must come before Allowed until.";
+        return Text::tr("Minutes a day must be from 0 to 1440.");
+    if (l.From && (*l.From < 0 || *l.From >= kMinutesInDay)) return Text::tr("Allowed from must be a time from 00:00 to 23:59.");
+    if (l.Until && (*l.Until < 1 || *l.Until > kMinutesInDay)) return Text::tr("Allowed until must be a time from 00:01 to 24:00.");
+    if (l.From && l.Until && *l.From >= *l.Until) return Text::tr("Allowed from must come before Allowed until.");
     return QString();
 }
 
