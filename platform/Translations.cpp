@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <vector>
 
 namespace {
 QLocale& Chosen()
@@ -21,12 +22,19 @@ QString LanguageOf(QString name)
     return name;
 }
 
-bool Install(QCoreApplication& app, const QString& file, const QString& folder = QString())
+// The language's translators, installed last.
+std::vector<QTranslator*>& Loaded()
+{
+    static std::vector<QTranslator*> loaded;
+    return loaded;
+}
+
+QTranslator* Install(QCoreApplication& app, const QString& file, const QString& folder = QString())
 {
     auto* t = new QTranslator(&app);
-    if (t->load(file, folder)) return QCoreApplication::installTranslator(t);
+    if (t->load(file, folder) && QCoreApplication::installTranslator(t)) return t;
     delete t;
-    return false;
+    return nullptr;
 }
 }
 
@@ -52,16 +60,25 @@ void UseEnglishPlurals()
 {
     static bool installed = false;
     if (installed || !QCoreApplication::instance()) return;
-    installed = Install(*QCoreApplication::instance(), ":/translations/rotapass_en.qm");
+    installed = Install(*QCoreApplication::instance(), ":/translations/rotapass_en.qm") != nullptr;
 }
 
 QString LoadTranslations(QCoreApplication& app)
 {
     UseEnglishPlurals();
+    for (QTranslator* t : Loaded()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    Loaded().clear();
+    Chosen() = QLocale(QLocale::English, QLocale::UnitedStates);
     for (const QString& language : WantedLanguages()) {
         const QString file = FindProgramFile("translations/rotapass_" + language + ".qm");
-        if (file.isEmpty() || !Install(app, file)) continue;
-        Install(app, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QTranslator* own = file.isEmpty() ? nullptr : Install(app, file);
+        if (!own) continue;
+        Loaded().push_back(own);
+        if (QTranslator* qt = Install(app, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            Loaded().push_back(qt);
         Chosen() = QLocale(language);
         return language;
     }

@@ -13,7 +13,8 @@ QStringList WantedLanguages();
 // Installs the program's translation for the first wanted language that has
 // one (translations/rotapass_<language>.qm among the program's files), with
 // Qt's own for its standard buttons, over the program's English plural forms.
-// The language chosen, or empty for English.
+// The language chosen, or empty for English. Called again, it replaces the
+// language loaded before; windows made before keep their texts.
 QString LoadTranslations(QCoreApplication& app);
 
 // The English forms of the texts with a number in them ("1 minute", "2 minutes"),
