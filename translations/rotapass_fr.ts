@@ -5,1263 +5,1263 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software</translation>
     </message>
     <message>
         <source>Rotapass</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Free software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software lets you share and change Rotapass 97 under the GNU General Public License, version 3 or later; its chime and icons are CC0 1.0 (public domain). It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software vous permet de redistribuer et de modifier Rotapass 97 selon les termes de la GNU General Public License, version 3 ou ultérieure ; son carillon et ses icônes sont sous licence CC0 1.0 (domaine public). Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Other &amp;Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres &amp;produits</translation>
     </message>
 </context>
 <context>
     <name>AddAName</name>
     <message>
         <source>User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>AddANewSched</name>
     <message>
         <source>Create Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des plannings</translation>
     </message>
     <message>
         <source>Schedule Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du planning</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Move turn up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le tour</translation>
     </message>
     <message>
         <source>Move the selected turn up</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le tour sélectionné vers le haut</translation>
     </message>
     <message>
         <source>Move turn down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le tour</translation>
     </message>
     <message>
         <source>Move the selected turn down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le tour sélectionné vers le bas</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Repeat Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le planning</translation>
     </message>
     <message>
         <source>Repeat Schedule, times</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le planning, nombre de fois</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>fois</translation>
     </message>
 </context>
 <context>
     <name>AddSchedule</name>
     <message>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Plannings</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>AddUserNames</name>
     <message>
         <source>User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms d&apos;utilisateur</translation>
     </message>
     <message>
         <source>New user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>User names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms d&apos;utilisateur</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>AwardsWon</name>
     <message>
         <source>Awards</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <source>Rotapass 97 won the Editor&apos;s Choice award of the Example Shareware Review, spring 1997.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 a reçu le prix Choix de la rédaction de l&apos;Example Shareware Review, printemps 1997.</translation>
     </message>
     <message>
         <source>Lantern Clock was named Utility of the Month by the Example Computing Gazette, January 1997.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantern Clock a été élu Utilitaire du mois par l&apos;Example Computing Gazette, janvier 1997.</translation>
     </message>
     <message>
         <source>Tally Ledger received five stars from the reviewers of the Example Download Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally Ledger a obtenu cinq étoiles de la part des testeurs de l&apos;Example Download Library.</translation>
     </message>
     <message>
         <source>Rotapass 97 was nominated for Best Family Utility at the Example Shareware Awards 1997.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 a été nommé dans la catégorie Meilleur utilitaire familial aux Example Shareware Awards 1997.</translation>
     </message>
     <message>
         <source>Quiet Hours won the Best Small Program prize of the Example User Group Contest, 1996.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiet Hours a remporté le prix du Meilleur petit programme à l&apos;Example User Group Contest, 1996.</translation>
     </message>
     <message>
         <source>Lantern Clock received the Gold Disk award of the Example Monthly Disk Club.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantern Clock a reçu le prix Disque d&apos;or de l&apos;Example Monthly Disk Club.</translation>
     </message>
     <message>
         <source>Shelf Keeper was nominated for Best Home Organiser by the Example Software Circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shelf Keeper a été nommé dans la catégorie Meilleur organiseur domestique par l&apos;Example Software Circle.</translation>
     </message>
     <message>
         <source>Tally Ledger was chosen Pick of the Week by the Example Bulletin Board Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally Ledger a été désigné Coup de cœur de la semaine par l&apos;Example Bulletin Board Network.</translation>
     </message>
     <message>
         <source>Word Warden received four and a half stars in the Example PC Companion review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Word Warden a obtenu quatre étoiles et demie dans le banc d&apos;essai de l&apos;Example PC Companion.</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software was named Friendliest Author by the Example Shareware Guild, 1996.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software a été élu Auteur le plus sympathique par l&apos;Example Shareware Guild, 1996.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>CDROMOffer</name>
     <message>
         <source>CD-ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM</translation>
     </message>
     <message>
         <source>The Tinfoil Lantern CD-ROM holds the full versions of all our programs listed in this window, with their manuals, sample files and a few extra utilities that are found nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le CD-ROM Tinfoil Lantern contient les versions complètes de tous nos programmes présentés dans cette fenêtre, avec leurs manuels, des fichiers d&apos;exemple et quelques utilitaires supplémentaires introuvables ailleurs.</translation>
     </message>
     <message>
         <source>The disc comes free with every direct order. Quarrystone Byteworks has a disc of its own with all of its programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est offert avec toute commande directe. Quarrystone Byteworks propose son propre disque avec tous ses programmes.</translation>
     </message>
     <message>
         <source>The disc alone costs $15 plus $3 for postage. Order it by telephone on 555-0142, weekdays from 9 to 5, or by mail from Tinfoil Lantern Software, 12 Example Lane, Exampleton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque seul coûte 15 $, plus 3 $ de frais de port. Commandez-le par téléphone au 555-0142, en semaine de 9 h à 17 h, ou par courrier auprès de Tinfoil Lantern Software, 12 Example Lane, Exampleton.</translation>
     </message>
     <message>
         <source>We take cheques and money orders. Please allow two weeks for delivery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous acceptons les chèques et les mandats. Comptez deux semaines pour la livraison.</translation>
     </message>
     <message>
         <source>For the Quarrystone Byteworks disc, please write to Quarrystone Byteworks at info@example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le disque de Quarrystone Byteworks, veuillez écrire à Quarrystone Byteworks à l&apos;adresse info@example.org.</translation>
     </message>
     <message>
         <source>We reserve the right to withdraw this offer at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous nous réservons le droit de retirer cette offre à tout moment.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Rotapass 97 is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 n&apos;est pas en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Takes turns at one computer. Without options, starts the program; with one, tells the copy running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage un ordinateur à tour de rôle. Sans option, lance le programme ; avec une option, la transmet à l&apos;instance en cours d&apos;exécution dans cette session.</translation>
     </message>
     <message>
         <source>Prints the state of the running schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l&apos;état du planning en cours.</translation>
     </message>
     <message>
         <source>Pauses the running turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en pause le tour en cours.</translation>
     </message>
     <message>
         <source>Continues the paused turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend le tour en pause.</translation>
     </message>
     <message>
         <source>Ends the running turn; the next one begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine le tour en cours ; le suivant commence.</translation>
     </message>
     <message>
         <source>Adds N minutes, 1 to 60, to the running turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute N minutes (de 1 à 60) au tour en cours.</translation>
     </message>
     <message>
         <source>Ends the running schedule; the program stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine le planning en cours ; le programme reste ouvert.</translation>
     </message>
     <message>
         <source>Starts the schedule NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance le planning NAME.</translation>
     </message>
     <message>
         <source>Try rotapass --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez rotapass --help.</translation>
     </message>
     <message>
         <source>Give one command at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez une seule commande à la fois.</translation>
     </message>
     <message>
         <source>--add-minutes takes a number of minutes from 1 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add-minutes attend un nombre de minutes de 1 à 60.</translation>
     </message>
 </context>
 <context>
     <name>CycleBus</name>
     <message>
         <source>The command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande a échoué.</translation>
     </message>
     <message>
         <source>The owner password is set; use the program&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe du propriétaire est défini ; utilisez la fenêtre du programme.</translation>
     </message>
     <message>
         <source>No turn is running: its notice is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tour n&apos;est en cours : l&apos;avis de fin de tour est affiché.</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun planning en cours.</translation>
     </message>
     <message>
         <source>The minutes must be from 1 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de minutes doit être compris entre 1 et 60.</translation>
     </message>
     <message>
         <source>The schedules could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les plannings.</translation>
     </message>
     <message>
         <source>There is no schedule %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le planning %1 n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
     <name>CycleController</name>
     <message>
         <source>go on to the next turn</source>
-        <translation type="unfinished"></translation>
+        <translation>passer au tour suivant</translation>
     </message>
     <message>
         <source>add 5 minutes to the turn for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter 5 minutes au tour en cours (%1)</translation>
     </message>
     <message>
         <source>5 minutes added.</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes ajoutées.</translation>
     </message>
     <message>
         <source>pause the turn for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre en pause le tour en cours (%1)</translation>
     </message>
     <message>
         <source>continue the turn for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>reprendre le tour en pause (%1)</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause.</translation>
     </message>
     <message>
         <source>Continued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repris.</translation>
     </message>
     <message>
         <source>stop the schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter le planning %1</translation>
     </message>
     <message>
         <source>Stop the schedule %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le planning %1 ?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Resume the schedule %1 at %2&apos;s turn (%3 left)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le planning %1 au tour interrompu (%2, il reste %3) ?</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>end the schedule %1 instead of resuming it</source>
-        <translation type="unfinished"></translation>
+        <translation>terminer le planning %1 au lieu de le reprendre</translation>
     </message>
     <message>
         <source>activate the schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>activer le planning %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce planning ne comporte aucun tour. Ouvrez « Plannings », modifiez le planning et ajoutez-y au moins un tour, puis activez-le à nouveau.</translation>
     </message>
     <message>
         <source>Rotapass 97 is running a schedule in another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 exécute un planning dans une autre session.</translation>
     </message>
     <message>
         <source>The session could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller la session.</translation>
     </message>
     <message>
         <source>%1: 1 minute left today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : il reste 1 minute aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1: 1 minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : il reste 1 minute</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun planning en cours.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>&amp;Minutes used per day in the last seven days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutes utilisées par jour sur les sept derniers jours</translation>
     </message>
     <message>
         <source>Minutes used per user and day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes utilisées par utilisateur et par jour</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
     <name>IoError</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
 </context>
 <context>
     <name>MainWin</name>
     <message>
         <source>Rotapass</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass</translation>
     </message>
     <message>
         <source>Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97</translation>
     </message>
     <message>
         <source>&amp;Users</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateurs</translation>
     </message>
     <message>
         <source>&amp;Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plannings</translation>
     </message>
     <message>
         <source>Select Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du planning</translation>
     </message>
     <message>
         <source>&amp;Activate Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;tiver le planning</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cycle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Use Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le &amp;son</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Hidden Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;masqué</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Warn Before Turn Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avertir avant la fin du tour</translation>
     </message>
     <message>
         <source>&amp;Lock Session When Time Is Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verrouiller la session quand le temps est écoulé</translation>
     </message>
     <message>
         <source>&amp;Owner Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe du propriétaire...</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun planning en cours.</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Next Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Add 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter 5 &amp;minutes</translation>
     </message>
     <message>
         <source>&amp;Stop Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter le cycle</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Other Products</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autres produits</translation>
     </message>
 </context>
 <context>
     <name>Notice</name>
     <message>
         <source>Time is up for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé pour %1.</translation>
     </message>
     <message>
         <source>No one may use the computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne ne peut utiliser l&apos;ordinateur pour le moment.</translation>
     </message>
     <message>
         <source>It is now the turn for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est maintenant votre tour, %1.</translation>
     </message>
     <message>
         <source>Rotapass has completed its cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass a terminé son cycle.</translation>
     </message>
     <message>
         <source>%1 may use the computer from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut utiliser l&apos;ordinateur à partir de %2.</translation>
     </message>
     <message>
         <source>%1 has no time left today.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a plus de temps aujourd&apos;hui.</translation>
     </message>
 </context>
 <context>
     <name>OtherProducts</name>
     <message>
         <source>Other Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres produits</translation>
     </message>
     <message>
         <source>More programs from Tinfoil Lantern Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres programmes de Tinfoil Lantern Software</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits</translation>
     </message>
     <message>
         <source>Programs by Quarrystone Byteworks, represented by Tinfoil Lantern</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de Quarrystone Byteworks, représentés par Tinfoil Lantern</translation>
     </message>
     <message>
         <source>On the web: www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le Web : www.example.com</translation>
     </message>
     <message>
         <source>By FTP: ftp.example.com, directory /pub/tinfoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Par FTP : ftp.example.com, répertoire /pub/tinfoil</translation>
     </message>
     <message>
         <source>Ask about our</source>
-        <translation type="unfinished"></translation>
+        <translation>Demandez l&apos;offre</translation>
     </message>
     <message>
         <source>&amp;CD Rom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CD-ROM</translation>
     </message>
     <message>
         <source>offer: all on one disc.</source>
-        <translation type="unfinished"></translation>
+        <translation> : tout sur un disque.</translation>
     </message>
     <message>
         <source>&amp;Awards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palmarès</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>OwnerPassword</name>
     <message>
         <source>Owner Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du propriétaire</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>C&amp;urrent password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe actuel</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel</translation>
     </message>
     <message>
         <source>&amp;New password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau mot de passe</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>&amp;Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmation</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation du mot de passe</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du mot de passe...</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Rotapass 97 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 est déjà en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>
     <name>SchedFile</name>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>Unable to add schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le planning.</translation>
     </message>
     <message>
         <source>Unable to update schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le planning.</translation>
     </message>
 </context>
 <context>
     <name>ShowChange</name>
     <message>
         <source>Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software</translation>
     </message>
     <message>
         <source>www.example.com  --  ftp.example.com  --  tl@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com  --  ftp.example.com  --  tl@example.com</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software: Rotapass 97 is a free utility, provided as is, without warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software : Rotapass 97 est un utilitaire libre, fourni tel quel, sans garantie</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Copyright © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026</translation>
     </message>
     <message>
         <source>Version %1 (%2 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2 bits)</translation>
     </message>
 </context>
 <context>
     <name>TAddAName</name>
     <message>
         <source>Minutes must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de minutes doit être supérieur à zéro.</translation>
     </message>
     <message>
         <source>Minutes must be smaller or equal to 480.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de minutes doit être inférieur ou égal à 480.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TAddANewSched</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>No users have been entered yet.  You will not be able to create a schedule.  Please go back to the Main Window and click on &quot;Users&quot; to add some users first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun utilisateur n&apos;a encore été saisi. Vous ne pourrez pas créer de planning. Revenez à la fenêtre principale et cliquez sur « Utilisateurs » pour ajouter d&apos;abord des utilisateurs.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>No name given to the schedule.  Please correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom n&apos;a été donné au planning. Veuillez corriger.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Repetitions must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de répétitions doit être supérieur à zéro.</translation>
     </message>
 </context>
 <context>
     <name>TAddSchedule</name>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>TAddUserNames</name>
     <message>
         <source>Are you sure you want to sort the names?  Sorting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment trier les noms ? Le tri ne peut pas être annulé.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Unable to save the user names in %1: the names it holds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les noms d&apos;utilisateur dans %1 : les noms que contient ce fichier n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>Unable to save the user names in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les noms d&apos;utilisateur dans %1 : %2.</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>exit Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter Rotapass 97</translation>
     </message>
     <message>
         <source>open User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir « Noms d&apos;utilisateur »</translation>
     </message>
     <message>
         <source>open Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir « Plannings »</translation>
     </message>
     <message>
         <source>turn Use Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver « Utiliser le son »</translation>
     </message>
     <message>
         <source>turn Use Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>activer « Utiliser le son »</translation>
     </message>
     <message>
         <source>turn Hidden Mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver « Mode masqué »</translation>
     </message>
     <message>
         <source>turn Hidden Mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>activer « Mode masqué »</translation>
     </message>
     <message>
         <source>turn Warn Before Turn Ends off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver « Avertir avant la fin du tour »</translation>
     </message>
     <message>
         <source>turn Warn Before Turn Ends on</source>
-        <translation type="unfinished"></translation>
+        <translation>activer « Avertir avant la fin du tour »</translation>
     </message>
     <message>
         <source>turn Lock Session When Time Is Over off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver « Verrouiller la session quand le temps est écoulé »</translation>
     </message>
     <message>
         <source>turn Lock Session When Time Is Over on</source>
-        <translation type="unfinished"></translation>
+        <translation>activer « Verrouiller la session quand le temps est écoulé »</translation>
     </message>
 </context>
 <context>
     <name>TOtherProducts</name>
     <message>
         <source>Shares one computer among several people in turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage un ordinateur à tour de rôle</translation>
     </message>
     <message>
         <source>Desktop clock with alarms and a world time map</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge avec alarmes et carte des fuseaux horaires</translation>
     </message>
     <message>
         <source>The desktop clock for 16-bit Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge de bureau pour Windows 16 bits</translation>
     </message>
     <message>
         <source>Household accounts with budgets and reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes du ménage avec budgets et bilans</translation>
     </message>
     <message>
         <source>The household accounts book, small edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre de comptes du ménage, petite édition</translation>
     </message>
     <message>
         <source>Mutes the sounds of the PC during set hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe le son du PC aux heures choisies</translation>
     </message>
     <message>
         <source>Catalogue of books, records and video tapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue de livres, disques et cassettes vidéo</translation>
     </message>
     <message>
         <source>Checks letters for words used too often</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère les mots trop répétés dans vos lettres</translation>
     </message>
     <message>
         <source>Week planner that prints to pocket size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda de la semaine imprimable en format poche</translation>
     </message>
     <message>
         <source>Keeps recipes and scales them for any table</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde vos recettes et les adapte aux convives</translation>
     </message>
     <message>
         <source>Sowing and harvest diary with a planting calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des semis et récoltes avec calendrier</translation>
     </message>
     <message>
         <source>Times study and break periods for pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute le travail et les pauses des élèves</translation>
     </message>
     <message>
         <source>Prints address labels from a simple list</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime des étiquettes d&apos;adresse depuis une liste</translation>
     </message>
     <message>
         <source>Address labels for DOS and dot-matrix printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes pour DOS et imprimantes matricielles</translation>
     </message>
     <message>
         <source>Reminds you of birthdays and anniversaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous rappelle anniversaires et dates importantes</translation>
     </message>
     <message>
         <source>Finds duplicate and forgotten files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les fichiers en double et oubliés</translation>
     </message>
     <message>
         <source>The duplicate file finder for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de doublons pour DOS</translation>
     </message>
     <message>
         <source>Telephone book that dials through the modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire téléphonique qui compose par modem</translation>
     </message>
     <message>
         <source>Records gas, water and electricity readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Note les relevés de gaz, d&apos;eau et d&apos;électricité</translation>
     </message>
     <message>
         <source>Logs fuel, service dates and trip distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Note carburant, entretiens et distances parcourues</translation>
     </message>
     <message>
         <source>Sticky notes for the Windows desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pense-bêtes pour le bureau de Windows</translation>
     </message>
     <message>
         <source>Shares household chores fairly, week by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartit équitablement les corvées chaque semaine</translation>
     </message>
     <message>
         <source>Makes and plays multiple-choice quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée et lance des quiz à choix multiples</translation>
     </message>
     <message>
         <source>Reminds you to rest your eyes and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous invite à reposer vos yeux et à vous étirer</translation>
     </message>
     <message>
         <source>Copies chosen folders to floppy disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie les dossiers choisis sur disquettes</translation>
     </message>
     <message>
         <source>The floppy disk backup for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde sur disquettes pour DOS</translation>
     </message>
     <message>
         <source>Scientific calculator with a paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice scientifique avec bande papier</translation>
     </message>
     <message>
         <source>The scientific calculator for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>La calculatrice scientifique pour DOS</translation>
     </message>
     <message>
         <source>Font viewer and printer of sample sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les polices et imprime des planches</translation>
     </message>
     <message>
         <source>Simple drawing program for children</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de dessin simple pour les enfants</translation>
     </message>
     <message>
         <source>The children&apos;s drawing program for 16-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel de dessin pour enfants en 16 bits</translation>
     </message>
     <message>
         <source>Form letters merged from an address list</source>
-        <translation type="unfinished"></translation>
+        <translation>Publipostage à partir d&apos;une liste d&apos;adresses</translation>
     </message>
     <message>
         <source>Twelve patience games with large cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze réussites avec de grandes cartes</translation>
     </message>
     <message>
         <source>Protects files with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Protège les fichiers par mot de passe</translation>
     </message>
     <message>
         <source>Draws charts from columns of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques à partir de colonnes de chiffres</translation>
     </message>
     <message>
         <source>The chart drawer for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traceur de graphiques pour DOS</translation>
     </message>
     <message>
         <source>Searches text files for words and phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche mots et phrases dans les fichiers texte</translation>
     </message>
     <message>
         <source>Typing lessons with progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours de dactylo avec courbes de progression</translation>
     </message>
     <message>
         <source>A set of quiet screen savers</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série d&apos;économiseurs d&apos;écran paisibles</translation>
     </message>
     <message>
         <source>Designs and prints greeting cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée et imprime des cartes de vœux</translation>
     </message>
     <message>
         <source>Counts words and lines in text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte les mots et les lignes des fichiers texte</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAMME</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>CIS &amp; FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>CIS &amp; FTP</translation>
     </message>
     <message>
         <source>Other BBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres BBS</translation>
     </message>
 </context>
 <context>
     <name>TOwnerPassword</name>
     <message numerus="yes">
         <source>Try again in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Réessayez dans %n seconde.</numerusform>
+            <numerusform>Réessayez dans %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Three wrong passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois mots de passe incorrects.</translation>
     </message>
     <message>
         <source>Enter the owner password to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe du propriétaire pour %1.</translation>
     </message>
     <message>
         <source>The new password and its repetition differ. Type the new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe et sa confirmation diffèrent. Saisissez deux fois le nouveau mot de passe.</translation>
     </message>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du mot de passe...</translation>
     </message>
     <message>
         <source>Type the new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez deux fois le nouveau mot de passe.</translation>
     </message>
     <message>
         <source>Saving the new password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du nouveau mot de passe...</translation>
     </message>
     <message>
         <source>The owner password could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le mot de passe du propriétaire.</translation>
     </message>
     <message>
         <source>Owner Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du propriétaire</translation>
     </message>
 </context>
 <context>
     <name>TrayStatus</name>
     <message>
         <source>Show Rotapass</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Rotapass</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Next Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour suivant</translation>
     </message>
     <message>
         <source>Add 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter 5 minutes</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>%1: %2 min left (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : il reste %2 min (%3)</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause : %1</translation>
     </message>
     <message>
         <source>round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rotation %1 sur %2</translation>
     </message>
     <message>
         <source>round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rotation %1</translation>
     </message>
     <message>
         <source>turn %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tour %1 sur %2, %3</translation>
     </message>
 </context>
 </TS>

@@ -5,1263 +5,1263 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software</translation>
     </message>
     <message>
         <source>Rotapass</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Free software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije software</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software lets you share and change Rotapass 97 under the GNU General Public License, version 3 or later; its chime and icons are CC0 1.0 (public domain). It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software laat u Rotapass 97 delen en wijzigen onder de GNU General Public License, versie 3 of later; belgeluid en pictogrammen vallen onder CC0 1.0 (publiek domein). Zonder garantie.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Other &amp;Products</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meer producten</translation>
     </message>
 </context>
 <context>
     <name>AddAName</name>
     <message>
         <source>User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnamen</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
     <name>AddANewSched</name>
     <message>
         <source>Create Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema&apos;s maken</translation>
     </message>
     <message>
         <source>Schedule Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemanaam</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewerken</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>Move turn up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurt omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move the selected turn up</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde beurt omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move turn down</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurt omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Move the selected turn down</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde beurt omlaag verplaatsen</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Repeat Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema herhalen</translation>
     </message>
     <message>
         <source>Repeat Schedule, times</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema herhalen, aantal keer</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>keer</translation>
     </message>
 </context>
 <context>
     <name>AddSchedule</name>
     <message>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema&apos;s</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewerken</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>AddUserNames</name>
     <message>
         <source>User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnamen</translation>
     </message>
     <message>
         <source>New user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe gebruikersnaam</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>User names</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnamen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorteren</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
     <name>AwardsWon</name>
     <message>
         <source>Awards</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijzen</translation>
     </message>
     <message>
         <source>Rotapass 97 won the Editor&apos;s Choice award of the Example Shareware Review, spring 1997.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 won de prijs Keuze van de redactie van de Example Shareware Review, voorjaar 1997.</translation>
     </message>
     <message>
         <source>Lantern Clock was named Utility of the Month by the Example Computing Gazette, January 1997.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantern Clock werd door de Example Computing Gazette uitgeroepen tot Hulpprogramma van de maand, januari 1997.</translation>
     </message>
     <message>
         <source>Tally Ledger received five stars from the reviewers of the Example Download Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally Ledger kreeg vijf sterren van de recensenten van de Example Download Library.</translation>
     </message>
     <message>
         <source>Rotapass 97 was nominated for Best Family Utility at the Example Shareware Awards 1997.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 werd genomineerd voor Beste gezinshulpprogramma bij de Example Shareware Awards 1997.</translation>
     </message>
     <message>
         <source>Quiet Hours won the Best Small Program prize of the Example User Group Contest, 1996.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiet Hours won de prijs voor Beste kleine programma van de Example User Group Contest, 1996.</translation>
     </message>
     <message>
         <source>Lantern Clock received the Gold Disk award of the Example Monthly Disk Club.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantern Clock ontving de Gouden Diskette van de Example Monthly Disk Club.</translation>
     </message>
     <message>
         <source>Shelf Keeper was nominated for Best Home Organiser by the Example Software Circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shelf Keeper werd door de Example Software Circle genomineerd voor Beste thuisorganizer.</translation>
     </message>
     <message>
         <source>Tally Ledger was chosen Pick of the Week by the Example Bulletin Board Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally Ledger werd door het Example Bulletin Board Network gekozen tot Tip van de week.</translation>
     </message>
     <message>
         <source>Word Warden received four and a half stars in the Example PC Companion review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Word Warden kreeg vier en een halve ster in de recensie van Example PC Companion.</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software was named Friendliest Author by the Example Shareware Guild, 1996.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software werd door de Example Shareware Guild uitgeroepen tot Vriendelijkste auteur, 1996.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>CDROMOffer</name>
     <message>
         <source>CD-ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM</translation>
     </message>
     <message>
         <source>The Tinfoil Lantern CD-ROM holds the full versions of all our programs listed in this window, with their manuals, sample files and a few extra utilities that are found nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>De cd-rom van Tinfoil Lantern bevat de volledige versies van al onze programma&apos;s uit dit venster, met hun handleidingen, voorbeeldbestanden en enkele extra hulpprogramma&apos;s die nergens anders te vinden zijn.</translation>
     </message>
     <message>
         <source>The disc comes free with every direct order. Quarrystone Byteworks has a disc of its own with all of its programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij elke rechtstreekse bestelling krijgt u de schijf gratis. Quarrystone Byteworks heeft een eigen schijf met al zijn programma&apos;s.</translation>
     </message>
     <message>
         <source>The disc alone costs $15 plus $3 for postage. Order it by telephone on 555-0142, weekdays from 9 to 5, or by mail from Tinfoil Lantern Software, 12 Example Lane, Exampleton.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de schijf kost $15 plus $3 verzendkosten. Bestel deze telefonisch via 555-0142, op werkdagen van 9 tot 5 uur, of per post bij Tinfoil Lantern Software, 12 Example Lane, Exampleton.</translation>
     </message>
     <message>
         <source>We take cheques and money orders. Please allow two weeks for delivery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wij accepteren cheques en postwissels. Houd rekening met een levertijd van twee weken.</translation>
     </message>
     <message>
         <source>For the Quarrystone Byteworks disc, please write to Quarrystone Byteworks at info@example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de schijf van Quarrystone Byteworks schrijft u naar Quarrystone Byteworks via info@example.org.</translation>
     </message>
     <message>
         <source>We reserve the right to withdraw this offer at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wij behouden ons het recht voor dit aanbod altijd in te trekken.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Rotapass 97 is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 wordt niet uitgevoerd.</translation>
     </message>
     <message>
         <source>Takes turns at one computer. Without options, starts the program; with one, tells the copy running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om beurten één computer delen. Zonder opties wordt het programma gestart; met een optie krijgt het exemplaar dat in deze sessie draait een opdracht.</translation>
     </message>
     <message>
         <source>Prints the state of the running schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de status van het lopende schema.</translation>
     </message>
     <message>
         <source>Pauses the running turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeert de lopende beurt.</translation>
     </message>
     <message>
         <source>Continues the paused turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de gepauzeerde beurt voort.</translation>
     </message>
     <message>
         <source>Ends the running turn; the next one begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigt de lopende beurt; de volgende begint.</translation>
     </message>
     <message>
         <source>Adds N minutes, 1 to 60, to the running turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt N minuten (1 tot en met 60) toe aan de lopende beurt.</translation>
     </message>
     <message>
         <source>Ends the running schedule; the program stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigt het lopende schema; het programma blijft actief.</translation>
     </message>
     <message>
         <source>Starts the schedule NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start het schema NAME.</translation>
     </message>
     <message>
         <source>Try rotapass --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer rotapass --help.</translation>
     </message>
     <message>
         <source>Give one command at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef één opdracht tegelijk.</translation>
     </message>
     <message>
         <source>--add-minutes takes a number of minutes from 1 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add-minutes verwacht een aantal minuten van 1 tot en met 60.</translation>
     </message>
 </context>
 <context>
     <name>CycleBus</name>
     <message>
         <source>The command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht is mislukt.</translation>
     </message>
     <message>
         <source>The owner password is set; use the program&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een eigenaarswachtwoord ingesteld; gebruik het venster van het programma.</translation>
     </message>
     <message>
         <source>No turn is running: its notice is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen beurt: de melding wordt getoond.</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen schema.</translation>
     </message>
     <message>
         <source>The minutes must be from 1 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal minuten moet van 1 tot en met 60 zijn.</translation>
     </message>
     <message>
         <source>The schedules could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schema&apos;s konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>There is no schedule %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen schema %1.</translation>
     </message>
 </context>
 <context>
     <name>CycleController</name>
     <message>
         <source>go on to the next turn</source>
-        <translation type="unfinished"></translation>
+        <translation>naar de volgende beurt te gaan</translation>
     </message>
     <message>
         <source>add 5 minutes to the turn for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuten toe te voegen aan de beurt van %1</translation>
     </message>
     <message>
         <source>5 minutes added.</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuten toegevoegd.</translation>
     </message>
     <message>
         <source>pause the turn for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de beurt van %1 te pauzeren</translation>
     </message>
     <message>
         <source>continue the turn for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de beurt van %1 voort te zetten</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd.</translation>
     </message>
     <message>
         <source>Continued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgezet.</translation>
     </message>
     <message>
         <source>stop the schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het schema %1 te stoppen</translation>
     </message>
     <message>
         <source>Stop the schedule %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema %1 stoppen?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Resume the schedule %1 at %2&apos;s turn (%3 left)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema %1 hervatten bij de beurt van %2 (nog %3)?</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>end the schedule %1 instead of resuming it</source>
-        <translation type="unfinished"></translation>
+        <translation>het schema %1 te beëindigen in plaats van het te hervatten</translation>
     </message>
     <message>
         <source>activate the schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het schema %1 te activeren</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit schema heeft geen beurten. Open &quot;Schema&apos;s&quot;, bewerk het schema en voeg minstens één beurt toe; activeer het daarna opnieuw.</translation>
     </message>
     <message>
         <source>Rotapass 97 is running a schedule in another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 voert in een andere sessie een schema uit.</translation>
     </message>
     <message>
         <source>The session could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sessie kon niet worden vergrendeld.</translation>
     </message>
     <message>
         <source>%1: 1 minute left today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vandaag nog 1 minuut</translation>
     </message>
     <message>
         <source>%1: 1 minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nog 1 minuut</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen schema.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doorgaan</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauzeren</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>&amp;Minutes used per day in the last seven days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte &amp;minuten per dag in de afgelopen zeven dagen</translation>
     </message>
     <message>
         <source>Minutes used per user and day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte minuten per gebruiker en dag</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
 </context>
 <context>
     <name>IoError</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel geopende bestanden</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot bestand geweigerd</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen voorbij einde van bestand</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf vol</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige numerieke invoer</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-fout %1</translation>
     </message>
 </context>
 <context>
     <name>MainWin</name>
     <message>
         <source>Rotapass</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass</translation>
     </message>
     <message>
         <source>Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97</translation>
     </message>
     <message>
         <source>&amp;Users</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebruikers</translation>
     </message>
     <message>
         <source>&amp;Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schema&apos;s</translation>
     </message>
     <message>
         <source>Select Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema kiezen</translation>
     </message>
     <message>
         <source>&amp;Activate Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema &amp;activeren</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>&amp;Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cyclus</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;eschiedenis</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Use Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geluid gebruiken</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Hidden Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verborgen modus</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Warn Before Turn Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Waarschuwen vóór einde beurt</translation>
     </message>
     <message>
         <source>&amp;Lock Session When Time Is Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sessie vergrendelen als de tijd om is</translation>
     </message>
     <message>
         <source>&amp;Owner Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenaarswachtwoord...</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt geen schema.</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauzeren</translation>
     </message>
     <message>
         <source>&amp;Next Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende beurt</translation>
     </message>
     <message>
         <source>&amp;Add 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuten &amp;toevoegen</translation>
     </message>
     <message>
         <source>&amp;Stop Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus &amp;stoppen</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;fo</translation>
     </message>
     <message>
         <source>&amp;Other Products</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meer producten</translation>
     </message>
 </context>
 <context>
     <name>Notice</name>
     <message>
         <source>Time is up for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd van %1 is om.</translation>
     </message>
     <message>
         <source>No one may use the computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand mag de computer nu gebruiken.</translation>
     </message>
     <message>
         <source>It is now the turn for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu is %1 aan de beurt.</translation>
     </message>
     <message>
         <source>Rotapass has completed its cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass heeft de cyclus voltooid.</translation>
     </message>
     <message>
         <source>%1 may use the computer from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mag de computer gebruiken vanaf %2.</translation>
     </message>
     <message>
         <source>%1 has no time left today.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft vandaag geen tijd meer.</translation>
     </message>
 </context>
 <context>
     <name>OtherProducts</name>
     <message>
         <source>Other Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer producten</translation>
     </message>
     <message>
         <source>More programs from Tinfoil Lantern Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer programma&apos;s van Tinfoil Lantern Software</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Producten</translation>
     </message>
     <message>
         <source>Programs by Quarrystone Byteworks, represented by Tinfoil Lantern</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma&apos;s van Quarrystone Byteworks, via Tinfoil Lantern</translation>
     </message>
     <message>
         <source>On the web: www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Op het web: www.example.com</translation>
     </message>
     <message>
         <source>By FTP: ftp.example.com, directory /pub/tinfoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Via FTP: ftp.example.com, map /pub/tinfoil</translation>
     </message>
     <message>
         <source>Ask about our</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag naar onze</translation>
     </message>
     <message>
         <source>&amp;CD Rom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CD-ROM</translation>
     </message>
     <message>
         <source>offer: all on one disc.</source>
-        <translation type="unfinished"></translation>
+        <translation>actie: alles op één cd.</translation>
     </message>
     <message>
         <source>&amp;Awards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prijzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>OwnerPassword</name>
     <message>
         <source>Owner Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaarswachtwoord</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wachtwoord</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>C&amp;urrent password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Huidig wachtwoord</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig wachtwoord</translation>
     </message>
     <message>
         <source>&amp;New password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw wachtwoord</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord</translation>
     </message>
     <message>
         <source>&amp;Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord h&amp;erhalen</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord herhalen</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord controleren...</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Rotapass 97 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 wordt al uitgevoerd.</translation>
     </message>
 </context>
 <context>
     <name>SchedFile</name>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsfout</translation>
     </message>
     <message>
         <source>Unable to add schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het schema niet toevoegen.</translation>
     </message>
     <message>
         <source>Unable to update schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het schema niet bijwerken.</translation>
     </message>
 </context>
 <context>
     <name>ShowChange</name>
     <message>
         <source>Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software</translation>
     </message>
     <message>
         <source>www.example.com  --  ftp.example.com  --  tl@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com  --  ftp.example.com  --  tl@example.com</translation>
     </message>
     <message>
         <source>Tinfoil Lantern Software: Rotapass 97 is a free utility, provided as is, without warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinfoil Lantern Software: Rotapass 97 is een gratis hulpprogramma, geleverd zoals het is, zonder garantie</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Copyright © 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026</translation>
     </message>
     <message>
         <source>Version %1 (%2 bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 (%2-bits)</translation>
     </message>
 </context>
 <context>
     <name>TAddAName</name>
     <message>
         <source>Minutes must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal minuten moet groter zijn dan nul.</translation>
     </message>
     <message>
         <source>Minutes must be smaller or equal to 480.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal minuten mag niet groter zijn dan 480.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
     <name>TAddANewSched</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuten</translation>
     </message>
     <message>
         <source>No users have been entered yet.  You will not be able to create a schedule.  Please go back to the Main Window and click on &quot;Users&quot; to add some users first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen gebruikers ingevoerd.  U kunt dus geen schema maken.  Ga terug naar het hoofdvenster en klik op &quot;Gebruikers&quot; om eerst gebruikers toe te voegen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>No name given to the schedule.  Please correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema heeft geen naam.  Corrigeer dit.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Repetitions must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal herhalingen moet groter zijn dan nul.</translation>
     </message>
 </context>
 <context>
     <name>TAddSchedule</name>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u %1 wilt verwijderen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>TAddUserNames</name>
     <message>
         <source>Are you sure you want to sort the names?  Sorting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de namen wilt sorteren?  Sorteren kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Unable to save the user names in %1: the names it holds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gebruikersnamen niet opslaan in %1: de namen die erin staan, konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsfout</translation>
     </message>
     <message>
         <source>Unable to save the user names in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gebruikersnamen niet opslaan in %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>exit Rotapass 97</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass 97 af te sluiten</translation>
     </message>
     <message>
         <source>open User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Gebruikersnamen&quot; te openen</translation>
     </message>
     <message>
         <source>open Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Schema&apos;s&quot; te openen</translation>
     </message>
     <message>
         <source>turn Use Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Geluid gebruiken&quot; uit te schakelen</translation>
     </message>
     <message>
         <source>turn Use Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Geluid gebruiken&quot; in te schakelen</translation>
     </message>
     <message>
         <source>turn Hidden Mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Verborgen modus&quot; uit te schakelen</translation>
     </message>
     <message>
         <source>turn Hidden Mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Verborgen modus&quot; in te schakelen</translation>
     </message>
     <message>
         <source>turn Warn Before Turn Ends off</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Waarschuwen vóór einde beurt&quot; uit te schakelen</translation>
     </message>
     <message>
         <source>turn Warn Before Turn Ends on</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Waarschuwen vóór einde beurt&quot; in te schakelen</translation>
     </message>
     <message>
         <source>turn Lock Session When Time Is Over off</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Sessie vergrendelen als de tijd om is&quot; uit te schakelen</translation>
     </message>
     <message>
         <source>turn Lock Session When Time Is Over on</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Sessie vergrendelen als de tijd om is&quot; in te schakelen</translation>
     </message>
 </context>
 <context>
     <name>TOtherProducts</name>
     <message>
         <source>Shares one computer among several people in turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat meerdere mensen om beurten één pc delen</translation>
     </message>
     <message>
         <source>Desktop clock with alarms and a world time map</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladklok met alarmen en wereldtijdkaart</translation>
     </message>
     <message>
         <source>The desktop clock for 16-bit Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>De bureaubladklok voor 16-bits Windows</translation>
     </message>
     <message>
         <source>Household accounts with budgets and reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Huishoudboekje met budgetten en rapporten</translation>
     </message>
     <message>
         <source>The household accounts book, small edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Het huishoudboekje, kleine editie</translation>
     </message>
     <message>
         <source>Mutes the sounds of the PC during set hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de geluiden van de pc uit op vaste uren</translation>
     </message>
     <message>
         <source>Catalogue of books, records and video tapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus van boeken, platen en video&apos;s</translation>
     </message>
     <message>
         <source>Checks letters for words used too often</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindt te vaak gebruikte woorden in brieven</translation>
     </message>
     <message>
         <source>Week planner that prints to pocket size</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekplanner die op zakformaat afdrukt</translation>
     </message>
     <message>
         <source>Keeps recipes and scales them for any table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaart recepten en rekent porties om</translation>
     </message>
     <message>
         <source>Sowing and harvest diary with a planting calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaai- en oogstdagboek met plantkalender</translation>
     </message>
     <message>
         <source>Times study and break periods for pupils</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakt leer- en pauzetijden van leerlingen</translation>
     </message>
     <message>
         <source>Prints address labels from a simple list</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukt adresetiketten af uit een eenvoudige lijst</translation>
     </message>
     <message>
         <source>Address labels for DOS and dot-matrix printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresetiketten voor DOS en matrixprinters</translation>
     </message>
     <message>
         <source>Reminds you of birthdays and anniversaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnert u aan verjaardagen en jubilea</translation>
     </message>
     <message>
         <source>Finds duplicate and forgotten files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindt dubbele en vergeten bestanden</translation>
     </message>
     <message>
         <source>The duplicate file finder for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>De zoeker naar dubbele bestanden voor DOS</translation>
     </message>
     <message>
         <source>Telephone book that dials through the modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonboek dat via het modem belt</translation>
     </message>
     <message>
         <source>Records gas, water and electricity readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Noteert meterstanden: gas, water en stroom</translation>
     </message>
     <message>
         <source>Logs fuel, service dates and trip distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdt brandstof, onderhoud en ritten bij</translation>
     </message>
     <message>
         <source>Sticky notes for the Windows desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakbriefjes voor het Windows-bureaublad</translation>
     </message>
     <message>
         <source>Shares household chores fairly, week by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeelt huishoudtaken eerlijk, week na week</translation>
     </message>
     <message>
         <source>Makes and plays multiple-choice quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt en speelt meerkeuzequizzen</translation>
     </message>
     <message>
         <source>Reminds you to rest your eyes and stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Herinnert u aan oogrust en rekoefeningen</translation>
     </message>
     <message>
         <source>Copies chosen folders to floppy disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieert gekozen mappen naar diskettes</translation>
     </message>
     <message>
         <source>The floppy disk backup for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>De diskette-back-up voor DOS</translation>
     </message>
     <message>
         <source>Scientific calculator with a paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetenschappelijke rekenmachine met papierrol</translation>
     </message>
     <message>
         <source>The scientific calculator for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>De wetenschappelijke rekenmachine voor DOS</translation>
     </message>
     <message>
         <source>Font viewer and printer of sample sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont lettertypen en drukt proefvellen af</translation>
     </message>
     <message>
         <source>Simple drawing program for children</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig tekenprogramma voor kinderen</translation>
     </message>
     <message>
         <source>The children&apos;s drawing program for 16-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kindertekenprogramma voor 16-bits</translation>
     </message>
     <message>
         <source>Form letters merged from an address list</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardbrieven vanuit een adreslijst</translation>
     </message>
     <message>
         <source>Twelve patience games with large cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Twaalf patiencespellen met grote kaarten</translation>
     </message>
     <message>
         <source>Protects files with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligt bestanden met een wachtwoord</translation>
     </message>
     <message>
         <source>Draws charts from columns of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekent grafieken uit kolommen met getallen</translation>
     </message>
     <message>
         <source>The chart drawer for DOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Het grafiekprogramma voor DOS</translation>
     </message>
     <message>
         <source>Searches text files for words and phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekt woorden en zinnen in tekstbestanden</translation>
     </message>
     <message>
         <source>Typing lessons with progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Typlessen met voortgangsgrafieken</translation>
     </message>
     <message>
         <source>A set of quiet screen savers</source>
-        <translation type="unfinished"></translation>
+        <translation>Een reeks rustige schermbeveiligingen</translation>
     </message>
     <message>
         <source>Designs and prints greeting cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpt en drukt wenskaarten af</translation>
     </message>
     <message>
         <source>Counts words and lines in text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Telt woorden en regels in tekstbestanden</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAMMA</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>CIS &amp; FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>CIS &amp; FTP</translation>
     </message>
     <message>
         <source>Other BBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere bbs</translation>
     </message>
 </context>
 <context>
     <name>TOwnerPassword</name>
     <message numerus="yes">
         <source>Try again in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probeer het over %n seconde opnieuw.</numerusform>
+            <numerusform>Probeer het over %n seconden opnieuw.</numerusform>
         </translation>
     </message>
     <message>
         <source>Three wrong passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie keer een verkeerd wachtwoord.</translation>
     </message>
     <message>
         <source>Enter the owner password to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het eigenaarswachtwoord in om %1.</translation>
     </message>
     <message>
         <source>The new password and its repetition differ. Type the new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe wachtwoord en de herhaling verschillen. Typ het nieuwe wachtwoord twee keer.</translation>
     </message>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerd wachtwoord.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord controleren...</translation>
     </message>
     <message>
         <source>Type the new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het nieuwe wachtwoord twee keer.</translation>
     </message>
     <message>
         <source>Saving the new password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord opslaan...</translation>
     </message>
     <message>
         <source>The owner password could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eigenaarswachtwoord kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Owner Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaarswachtwoord</translation>
     </message>
 </context>
 <context>
     <name>TrayStatus</name>
     <message>
         <source>Show Rotapass</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotapass tonen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Next Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende beurt</translation>
     </message>
     <message>
         <source>Add 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuten toevoegen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>%1: %2 min left (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nog %2 min (%3)</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd: %1</translation>
     </message>
     <message>
         <source>round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1 van %2</translation>
     </message>
     <message>
         <source>round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1</translation>
     </message>
     <message>
         <source>turn %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>beurt %1 van %2, %3</translation>
     </message>
 </context>
 </TS>
