@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -42,14 +43,32 @@
 namespace {
 const QStringList kLanguages{"de", "fr", "es", "nl"};
 
-// Texts that read the same in every language: names, numbers, addresses.
+// The texts a translation keeps as they are in English, by the translator's choice
+// ("Pause" in French, "Help" in Dutch): each a finished translation equal to its source.
+QSet<QString> KeptAsTheyAre(const QString& language)
+{
+    QFile file(QString(TRANSLATIONS_DIR) + "/rotapass_" + language + ".ts");
+    QSet<QString> kept;
+    if (!file.open(QIODevice::ReadOnly)) return kept;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) continue;
+        if (xml.name() == u"source") source = xml.readElementText();
+        else if (xml.name() == u"translation" && xml.attributes().value("type").isEmpty()) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (translation == source) kept << source;
+        }
+    }
+    return kept;
+}
+
+// Texts that read the same in every language: the users' names and the program's data.
 bool SameEverywhere(const QString& text)
 {
     static const QRegularExpression noWords(R"(^[^A-Za-z]*$)");
-    static const QStringList names{"Rotapass 97", "Rotapass", "Tinfoil Lantern Software", "Anna", "Ben", "Carl", "Rota 1",
-                                   "Rotapass 97 Help", "OS"};
-    static const QRegularExpression data(R"(^(Anna|Ben|Carl|Rota 1)\b|www\.example\.com|ftp\.example\.com|\.ZIP$|^Ctrl\+)");
-    return noWords.match(text).hasMatch() || names.contains(text) || data.match(text).hasMatch();
+    static const QRegularExpression data(R"(^(Anna|Ben|Carl|Rota 1)\b)");
+    return noWords.match(text).hasMatch() || data.match(text).hasMatch();
 }
 
 QString Plain(QString text)
@@ -244,9 +263,11 @@ private slots:
             Load(language);
             QCOMPARE(ProgramLocale().name().left(2), language);
             const QMap<QString, QString> translated = Show(Windows()[window], clipped);
+            const QSet<QString> kept = KeptAsTheyAre(language);
             QStringList left;
             for (auto t = translated.begin(); t != translated.end(); ++t)
-                if (english.value(t.key()) == t.value() && !SameEverywhere(Plain(t.value()))) left << t.key() + " \"" + t.value() + "\"";
+                if (english.value(t.key()) == t.value() && !SameEverywhere(t.value()) && !kept.contains(t.value()))
+                    left << t.key() + " \"" + t.value() + "\"";
             QVERIFY2(left.isEmpty(), qPrintable("left in English:\n  " + left.join("\n  ")));
         }
         QVERIFY2(clipped.isEmpty(), qPrintable("clipped:\n  " + clipped.join("\n  ")));

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tinfoil Lantern Software lets you share and change Rotapass 97 under the GNU General Public License, version 3 or later; its chime and icons are CC0 1.0 (public domain). It comes with no warranty.</source>
-        <translation>Tinfoil Lantern Software vous permet de redistribuer et de modifier Rotapass 97 selon les termes de la GNU General Public License, version 3 ou ultérieure ; son carillon et ses icônes sont sous licence CC0 1.0 (domaine public). Il est fourni sans aucune garantie.</translation>
+        <translation>Tinfoil Lantern Software vous permet de redistribuer et de modifier Rotapass 97 selon les termes de la GNU General Public License, version 3 ou ultérieure&#xa0;; son carillon et ses icônes sont sous licence CC0 1.0 (domaine public). Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>The disc alone costs $15 plus $3 for postage. Order it by telephone on 555-0142, weekdays from 9 to 5, or by mail from Tinfoil Lantern Software, 12 Example Lane, Exampleton.</source>
-        <translation>Le disque seul coûte 15 $, plus 3 $ de frais de port. Commandez-le par téléphone au 555-0142, en semaine de 9 h à 17 h, ou par courrier auprès de Tinfoil Lantern Software, 12 Example Lane, Exampleton.</translation>
+        <translation>Le disque seul coûte 15&#xa0;$, plus 3&#xa0;$ de frais de port. Commandez-le par téléphone au 555-0142, en semaine de 9&#xa0;h à 17&#xa0;h, ou par courrier auprès de Tinfoil Lantern Software, 12 Example Lane, Exampleton.</translation>
     </message>
     <message>
         <source>We take cheques and money orders. Please allow two weeks for delivery.</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Takes turns at one computer. Without options, starts the program; with one, tells the copy running in this session.</source>
-        <translation>Partage un ordinateur à tour de rôle. Sans option, lance le programme ; avec une option, la transmet à l&apos;instance en cours d&apos;exécution dans cette session.</translation>
+        <translation>Partage un ordinateur à tour de rôle. Sans option, lance le programme&#xa0;; avec une option, la transmet à l&apos;instance en cours d&apos;exécution dans cette session.</translation>
     </message>
     <message>
         <source>Prints the state of the running schedule.</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Ends the running turn; the next one begins.</source>
-        <translation>Termine le tour en cours ; le suivant commence.</translation>
+        <translation>Termine le tour en cours&#xa0;; le suivant commence.</translation>
     </message>
     <message>
         <source>Adds N minutes, 1 to 60, to the running turn.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Ends the running schedule; the program stays.</source>
-        <translation>Termine le planning en cours ; le programme reste ouvert.</translation>
+        <translation>Termine le planning en cours&#xa0;; le programme reste ouvert.</translation>
     </message>
     <message>
         <source>Starts the schedule NAME.</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>The owner password is set; use the program&apos;s window.</source>
-        <translation>Le mot de passe du propriétaire est défini ; utilisez la fenêtre du programme.</translation>
+        <translation>Le mot de passe du propriétaire est défini&#xa0;; utilisez la fenêtre du programme.</translation>
     </message>
     <message>
         <source>No turn is running: its notice is up.</source>
-        <translation>Aucun tour n&apos;est en cours : l&apos;avis de fin de tour est affiché.</translation>
+        <translation>Aucun tour n&apos;est en cours&#xa0;: l&apos;avis de fin de tour est affiché.</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Stop the schedule %1?</source>
-        <translation>Arrêter le planning %1 ?</translation>
+        <translation>Arrêter le planning %1&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Resume the schedule %1 at %2&apos;s turn (%3 left)?</source>
-        <translation>Reprendre le planning %1 au tour interrompu (%2, il reste %3) ?</translation>
+        <translation>Reprendre le planning %1 au tour interrompu (%2, il reste %3)&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>This schedule has no turns. Open Schedules, edit the schedule and add at least one turn, then activate it again.</source>
-        <translation>Ce planning ne comporte aucun tour. Ouvrez « Plannings », modifiez le planning et ajoutez-y au moins un tour, puis activez-le à nouveau.</translation>
+        <translation>Ce planning ne comporte aucun tour. Ouvrez «&#xa0;Plannings&#xa0;», modifiez le planning et ajoutez-y au moins un tour, puis activez-le à nouveau.</translation>
     </message>
     <message>
         <source>Rotapass 97 is running a schedule in another session.</source>
@@ -439,11 +439,11 @@
     </message>
     <message>
         <source>%1: 1 minute left today</source>
-        <translation>%1 : il reste 1 minute aujourd&apos;hui</translation>
+        <translation>%1&#xa0;: il reste 1 minute aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1: 1 minute left</source>
-        <translation>%1 : il reste 1 minute</translation>
+        <translation>%1&#xa0;: il reste 1 minute</translation>
     </message>
     <message>
         <source>No schedule is running.</source>
@@ -551,6 +551,49 @@
     </message>
 </context>
 <context>
+    <name>Limits</name>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long and when each user may use the computer each day. An empty field is no limit. Times are HH:MM, 24-hour; Allowed until may be 24:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minutes a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed &amp;from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed &amp;until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits per user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the limits...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MainWin</name>
     <message>
         <source>Rotapass</source>
@@ -633,10 +676,6 @@
         <translation>&amp;Avertir avant la fin du tour</translation>
     </message>
     <message>
-        <source>&amp;Lock Session When Time Is Over</source>
-        <translation>&amp;Verrouiller la session quand le temps est écoulé</translation>
-    </message>
-    <message>
         <source>&amp;Owner Password...</source>
         <translation>Mot de &amp;passe du propriétaire...</translation>
     </message>
@@ -671,6 +710,14 @@
     <message>
         <source>&amp;Other Products</source>
         <translation>&amp;Autres produits</translation>
+    </message>
+    <message>
+        <source>Lock &amp;Session When Time Is Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -720,11 +767,11 @@
     </message>
     <message>
         <source>On the web: www.example.com</source>
-        <translation>Sur le Web : www.example.com</translation>
+        <translation>Sur le Web&#xa0;: www.example.com</translation>
     </message>
     <message>
         <source>By FTP: ftp.example.com, directory /pub/tinfoil</source>
-        <translation>Par FTP : ftp.example.com, répertoire /pub/tinfoil</translation>
+        <translation>Par FTP&#xa0;: ftp.example.com, répertoire /pub/tinfoil</translation>
     </message>
     <message>
         <source>Ask about our</source>
@@ -736,7 +783,7 @@
     </message>
     <message>
         <source>offer: all on one disc.</source>
-        <translation> : tout sur un disque.</translation>
+        <translation>&#xa0;: tout sur un disque.</translation>
     </message>
     <message>
         <source>&amp;Awards</source>
@@ -847,7 +894,7 @@
     </message>
     <message>
         <source>Tinfoil Lantern Software: Rotapass 97 is a free utility, provided as is, without warranty</source>
-        <translation>Tinfoil Lantern Software : Rotapass 97 est un utilitaire libre, fourni tel quel, sans garantie</translation>
+        <translation>Tinfoil Lantern Software&#xa0;: Rotapass 97 est un utilitaire libre, fourni tel quel, sans garantie</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -862,7 +909,7 @@
     </message>
     <message>
         <source>Version %1 (%2 bit)</source>
-        <translation>Version %1 (%2 bits)</translation>
+        <translation>Version %1 (%2&#xa0;bits)</translation>
     </message>
 </context>
 <context>
@@ -888,7 +935,7 @@
     </message>
     <message>
         <source>No users have been entered yet.  You will not be able to create a schedule.  Please go back to the Main Window and click on &quot;Users&quot; to add some users first.</source>
-        <translation>Aucun utilisateur n&apos;a encore été saisi. Vous ne pourrez pas créer de planning. Revenez à la fenêtre principale et cliquez sur « Utilisateurs » pour ajouter d&apos;abord des utilisateurs.</translation>
+        <translation>Aucun utilisateur n&apos;a encore été saisi. Vous ne pourrez pas créer de planning. Revenez à la fenêtre principale et cliquez sur «&#xa0;Utilisateurs&#xa0;» pour ajouter d&apos;abord des utilisateurs.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -911,7 +958,7 @@
     <name>TAddSchedule</name>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -922,7 +969,7 @@
     <name>TAddUserNames</name>
     <message>
         <source>Are you sure you want to sort the names?  Sorting cannot be undone.</source>
-        <translation>Voulez-vous vraiment trier les noms ? Le tri ne peut pas être annulé.</translation>
+        <translation>Voulez-vous vraiment trier les noms&#xa0;? Le tri ne peut pas être annulé.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -930,7 +977,7 @@
     </message>
     <message>
         <source>Unable to save the user names in %1: the names it holds could not be read.</source>
-        <translation>Impossible d&apos;enregistrer les noms d&apos;utilisateur dans %1 : les noms que contient ce fichier n&apos;ont pas pu être lus.</translation>
+        <translation>Impossible d&apos;enregistrer les noms d&apos;utilisateur dans %1&#xa0;: les noms que contient ce fichier n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -938,7 +985,164 @@
     </message>
     <message>
         <source>Unable to save the user names in %1: %2.</source>
-        <translation>Impossible d&apos;enregistrer les noms d&apos;utilisateur dans %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer les noms d&apos;utilisateur dans %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>%1 of %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day&apos;s heading: a QDate format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a day&apos;s heading read aloud: a QDate format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No turns have been recorded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No turns in the last seven days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged line(s) of the record skipped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TLimits</name>
+    <message>
+        <source>Minutes a day for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed from for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed until for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes a day must be from 0 to 1440.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed from must be a time from 00:00 to 23:59.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed until must be a time from 00:01 to 24:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the limits...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (former user)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user names could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no user names yet: add them with File &gt; Users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the user names; emptying the row&apos;s fields removes the limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 are no longer among the user names; emptying a row&apos;s fields removes its limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limits in %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged line(s) of limits.csv skipped; Ok leaves them out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No longer among the user names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From 0 to 1440; empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A time as HH:MM; empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limits could not be saved: %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished">Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the limits...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limits could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 cannot be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed from must come before Allowed until.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -949,43 +1153,47 @@
     </message>
     <message>
         <source>open User Names</source>
-        <translation>ouvrir « Noms d&apos;utilisateur »</translation>
+        <translation>ouvrir «&#xa0;Noms d&apos;utilisateur&#xa0;»</translation>
     </message>
     <message>
         <source>open Schedules</source>
-        <translation>ouvrir « Plannings »</translation>
+        <translation>ouvrir «&#xa0;Plannings&#xa0;»</translation>
     </message>
     <message>
         <source>turn Use Sound off</source>
-        <translation>désactiver « Utiliser le son »</translation>
+        <translation>désactiver «&#xa0;Utiliser le son&#xa0;»</translation>
     </message>
     <message>
         <source>turn Use Sound on</source>
-        <translation>activer « Utiliser le son »</translation>
+        <translation>activer «&#xa0;Utiliser le son&#xa0;»</translation>
     </message>
     <message>
         <source>turn Hidden Mode off</source>
-        <translation>désactiver « Mode masqué »</translation>
+        <translation>désactiver «&#xa0;Mode masqué&#xa0;»</translation>
     </message>
     <message>
         <source>turn Hidden Mode on</source>
-        <translation>activer « Mode masqué »</translation>
+        <translation>activer «&#xa0;Mode masqué&#xa0;»</translation>
     </message>
     <message>
         <source>turn Warn Before Turn Ends off</source>
-        <translation>désactiver « Avertir avant la fin du tour »</translation>
+        <translation>désactiver «&#xa0;Avertir avant la fin du tour&#xa0;»</translation>
     </message>
     <message>
         <source>turn Warn Before Turn Ends on</source>
-        <translation>activer « Avertir avant la fin du tour »</translation>
+        <translation>activer «&#xa0;Avertir avant la fin du tour&#xa0;»</translation>
     </message>
     <message>
         <source>turn Lock Session When Time Is Over off</source>
-        <translation>désactiver « Verrouiller la session quand le temps est écoulé »</translation>
+        <translation>désactiver «&#xa0;Verrouiller la session quand le temps est écoulé&#xa0;»</translation>
     </message>
     <message>
         <source>turn Lock Session When Time Is Over on</source>
-        <translation>activer « Verrouiller la session quand le temps est écoulé »</translation>
+        <translation>activer «&#xa0;Verrouiller la session quand le temps est écoulé&#xa0;»</translation>
+    </message>
+    <message>
+        <source>open Limits</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1245,11 +1453,11 @@
     </message>
     <message>
         <source>%1: %2 min left (%3)</source>
-        <translation>%1 : il reste %2 min (%3)</translation>
+        <translation>%1&#xa0;: il reste %2 min (%3)</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation>En pause : %1</translation>
+        <translation>En pause&#xa0;: %1</translation>
     </message>
     <message>
         <source>round %1 of %2</source>

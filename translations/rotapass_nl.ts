@@ -551,6 +551,49 @@
     </message>
 </context>
 <context>
+    <name>Limits</name>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long and when each user may use the computer each day. An empty field is no limit. Times are HH:MM, 24-hour; Allowed until may be 24:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minutes a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed &amp;from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed &amp;until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits per user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the limits...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>MainWin</name>
     <message>
         <source>Rotapass</source>
@@ -633,10 +676,6 @@
         <translation>&amp;Waarschuwen vóór einde beurt</translation>
     </message>
     <message>
-        <source>&amp;Lock Session When Time Is Over</source>
-        <translation>&amp;Sessie vergrendelen als de tijd om is</translation>
-    </message>
-    <message>
         <source>&amp;Owner Password...</source>
         <translation>&amp;Eigenaarswachtwoord...</translation>
     </message>
@@ -671,6 +710,14 @@
     <message>
         <source>&amp;Other Products</source>
         <translation>&amp;Meer producten</translation>
+    </message>
+    <message>
+        <source>Lock &amp;Session When Time Is Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,6 +989,163 @@
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>%1 of %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a day&apos;s heading: a QDate format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a day&apos;s heading read aloud: a QDate format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No turns have been recorded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No turns in the last seven days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged line(s) of the record skipped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TLimits</name>
+    <message>
+        <source>Minutes a day for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed from for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed until for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes a day must be from 0 to 1440.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed from must be a time from 00:00 to 23:59.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed until must be a time from 00:01 to 24:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the limits...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (former user)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user names could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no user names yet: add them with File &gt; Users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the user names; emptying the row&apos;s fields removes the limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 are no longer among the user names; emptying a row&apos;s fields removes its limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limits in %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged line(s) of limits.csv skipped; Ok leaves them out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No longer among the user names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From 0 to 1440; empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A time as HH:MM; empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limits could not be saved: %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished">Bestandsfout</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the limits...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limits could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 cannot be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed from must come before Allowed until.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMainWin</name>
     <message>
         <source>exit Rotapass 97</source>
@@ -986,6 +1190,10 @@
     <message>
         <source>turn Lock Session When Time Is Over on</source>
         <translation>&quot;Sessie vergrendelen als de tijd om is&quot; in te schakelen</translation>
+    </message>
+    <message>
+        <source>open Limits</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
