@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tinfoil Lantern Software lets you share and change Rotapass 97 under the GNU General Public License, version 3 or later; its chime and icons are CC0 1.0 (public domain). It comes with no warranty.</source>
-        <translation>Tinfoil Lantern Software erlaubt Ihnen, Rotapass 97 unter der GNU General Public License, Version 3 oder später, weiterzugeben und zu verändern; der Glockenton und die Symbole stehen unter CC0 1.0 (gemeinfrei). Es wird keine Gewährleistung übernommen.</translation>
+        <translation>Tinfoil Lantern Software erlaubt Ihnen, Rotapass 97 unter der GNU General Public License, Version 3 oder später, weiterzugeben und zu ändern; Glockenton und Symbole sind CC0 1.0 (gemeinfrei). Ohne Gewährleistung.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Other &amp;Products</source>
-        <translation>Weitere &amp;Produkte</translation>
+        <translation>Mehr &amp;Produkte</translation>
     </message>
 </context>
 <context>
@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>&amp;Ändern</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -119,11 +119,11 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Abbruch</translation>
     </message>
     <message>
         <source>Repeat Schedule</source>
-        <translation>Zeitplan wiederholen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Repeat Schedule, times</source>
@@ -554,43 +554,43 @@
     <name>Limits</name>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
         <source>How long and when each user may use the computer each day. An empty field is no limit. Times are HH:MM, 24-hour; Allowed until may be 24:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange und wann jeder Benutzer den Computer täglich benutzen darf. Ein leeres Feld bedeutet keine Beschränkung. Zeiten als HH:MM im 24-Stunden-Format; „Erlaubt bis“ darf 24:00 sein.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>&amp;Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten pro Tag</translation>
     </message>
     <message>
         <source>Allowed &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt &amp;von</translation>
     </message>
     <message>
         <source>Allowed &amp;until</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt &amp;bis</translation>
     </message>
     <message>
         <source>Limits per user</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits pro Benutzer</translation>
     </message>
     <message>
         <source>Reading the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits werden gelesen...</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -713,11 +713,11 @@
     </message>
     <message>
         <source>Lock &amp;Session When Time Is Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sitzung bei Zeitablauf sperren</translation>
     </message>
     <message>
         <source>&amp;Limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitlimits...</translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Programs by Quarrystone Byteworks, represented by Tinfoil Lantern</source>
-        <translation>Programme von Quarrystone Byteworks, vertreten durch Tinfoil Lantern</translation>
+        <translation>Software von Quarrystone Byteworks, vertreten durch Tinfoil Lantern</translation>
     </message>
     <message>
         <source>On the web: www.example.com</source>
@@ -775,19 +775,19 @@
     </message>
     <message>
         <source>Ask about our</source>
-        <translation>Fragen Sie nach unserem</translation>
+        <translation>Fragen Sie nach der</translation>
     </message>
     <message>
         <source>&amp;CD Rom</source>
-        <translation>&amp;CD-ROM</translation>
+        <translation>&amp;CD</translation>
     </message>
     <message>
         <source>offer: all on one disc.</source>
-        <translation>Angebot: alles auf einer CD.</translation>
+        <translation>mit allen Programmen.</translation>
     </message>
     <message>
         <source>&amp;Awards</source>
-        <translation>&amp;Auszeichnungen</translation>
+        <translation>&amp;Ehrungen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -992,46 +992,46 @@
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Min.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Minute</numerusform>
+            <numerusform>%1 von %n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>ddd d MMM</source>
         <comment>a day&apos;s heading: a QDate format</comment>
-        <translation type="unfinished"></translation>
+        <translation>ddd, d. MMM</translation>
     </message>
     <message>
         <source>dddd d MMMM</source>
         <comment>a day&apos;s heading read aloud: a QDate format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d. MMMM</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>No turns have been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden noch keine Runden aufgezeichnet.</translation>
     </message>
     <message>
         <source>No turns in the last seven days.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten sieben Tagen gab es keine Runden.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s) of the record skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beschädigte Zeile der Aufzeichnung übersprungen.</numerusform>
+            <numerusform>%n beschädigte Zeilen der Aufzeichnung übersprungen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1039,110 +1039,110 @@
     <name>TLimits</name>
     <message>
         <source>Minutes a day for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten pro Tag für %1</translation>
     </message>
     <message>
         <source>Allowed from for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt von für %1</translation>
     </message>
     <message>
         <source>Allowed until for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt bis für %1</translation>
     </message>
     <message>
         <source>Minutes a day must be from 0 to 1440.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Minuten pro Tag“ muss zwischen 0 und 1440 liegen.</translation>
     </message>
     <message>
         <source>Allowed from must be a time from 00:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erlaubt von“ muss eine Uhrzeit von 00:00 bis 23:59 sein.</translation>
     </message>
     <message>
         <source>Allowed until must be a time from 00:01 to 24:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erlaubt bis“ muss eine Uhrzeit von 00:01 bis 24:00 sein.</translation>
     </message>
     <message>
         <source>Reading the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits werden gelesen...</translation>
     </message>
     <message>
         <source>%1 (former user)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (früherer Benutzer)</translation>
     </message>
     <message>
         <source>The user names could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzernamen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>There are no user names yet: add them with File &gt; Users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Benutzernamen: Fügen Sie sie mit Datei &gt; Benutzer hinzu.</translation>
     </message>
     <message>
         <source>%1 is no longer among the user names; emptying the row&apos;s fields removes the limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr unter den Benutzernamen; wenn Sie die Felder der Zeile leeren, werden die Zeitlimits entfernt.</translation>
     </message>
     <message>
         <source>%1 and %2 are no longer among the user names; emptying a row&apos;s fields removes its limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind nicht mehr unter den Benutzernamen; wenn Sie die Felder einer Zeile leeren, werden deren Zeitlimits entfernt.</translation>
     </message>
     <message>
         <source>The limits in %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitlimits in %1 konnten nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s) of limits.csv skipped; Ok leaves them out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beschädigte Zeile von limits.csv übersprungen; mit OK wird sie verworfen.</numerusform>
+            <numerusform>%n beschädigte Zeilen von limits.csv übersprungen; mit OK werden sie verworfen.</numerusform>
         </translation>
     </message>
     <message>
         <source>No longer among the user names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr unter den Benutzernamen.</translation>
     </message>
     <message>
         <source>From 0 to 1440; empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von 0 bis 1440; leer für keine Beschränkung.</translation>
     </message>
     <message>
         <source>A time as HH:MM; empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Uhrzeit als HH:MM; leer für keine Beschränkung.</translation>
     </message>
     <message>
         <source>The limits could not be saved: %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitlimits konnten nicht gespeichert werden: %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished">Dateifehler</translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
         <source>Saving the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits werden gespeichert...</translation>
     </message>
     <message>
         <source>The limits could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitlimits konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The user has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer hat keinen Namen.</translation>
     </message>
     <message>
         <source>The name %1 cannot be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name %1 kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Allowed from must come before Allowed until.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erlaubt von“ muss vor „Erlaubt bis“ liegen.</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>open Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zeitlimits“ zu öffnen</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Afbreken</translation>
     </message>
     <message>
         <source>Repeat Schedule</source>
@@ -554,43 +554,43 @@
     <name>Limits</name>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limieten</translation>
     </message>
     <message>
         <source>How long and when each user may use the computer each day. An empty field is no limit. Times are HH:MM, 24-hour; Allowed until may be 24:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang en wanneer elke gebruiker de computer per dag mag gebruiken. Een leeg veld betekent geen limiet. Tijden zijn UU:MM, 24-uursnotatie; &quot;Toegestaan tot&quot; mag 24:00 zijn.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>&amp;Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten per dag</translation>
     </message>
     <message>
         <source>Allowed &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan &amp;van</translation>
     </message>
     <message>
         <source>Allowed &amp;until</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan &amp;tot</translation>
     </message>
     <message>
         <source>Limits per user</source>
-        <translation type="unfinished"></translation>
+        <translation>Limieten per gebruiker</translation>
     </message>
     <message>
         <source>Reading the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limieten lezen...</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuleren</translation>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
@@ -713,11 +713,11 @@
     </message>
     <message>
         <source>Lock &amp;Session When Time Is Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sessie vergrendelen als de tijd om is</translation>
     </message>
     <message>
         <source>&amp;Limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limieten...</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>&amp;CD Rom</source>
-        <translation>&amp;CD-ROM</translation>
+        <translation>&amp;cd-rom</translation>
     </message>
     <message>
         <source>offer: all on one disc.</source>
@@ -992,46 +992,46 @@
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n minuut</numerusform>
+            <numerusform>%1 van %n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>ddd d MMM</source>
         <comment>a day&apos;s heading: a QDate format</comment>
-        <translation type="unfinished"></translation>
+        <translation>ddd d MMM</translation>
     </message>
     <message>
         <source>dddd d MMMM</source>
         <comment>a day&apos;s heading read aloud: a QDate format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd d MMMM</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze week</translation>
     </message>
     <message>
         <source>No turns have been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen beurten vastgelegd.</translation>
     </message>
     <message>
         <source>No turns in the last seven days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen beurten in de afgelopen zeven dagen.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s) of the record skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beschadigde regel in het logboek overgeslagen.</numerusform>
+            <numerusform>%n beschadigde regels in het logboek overgeslagen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1039,110 +1039,110 @@
     <name>TLimits</name>
     <message>
         <source>Minutes a day for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: minuten per dag</translation>
     </message>
     <message>
         <source>Allowed from for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: toegestaan van</translation>
     </message>
     <message>
         <source>Allowed until for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: toegestaan tot</translation>
     </message>
     <message>
         <source>Minutes a day must be from 0 to 1440.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Minuten per dag&quot; moet van 0 tot en met 1440 zijn.</translation>
     </message>
     <message>
         <source>Allowed from must be a time from 00:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Toegestaan van&quot; moet een tijd van 00:00 tot en met 23:59 zijn.</translation>
     </message>
     <message>
         <source>Allowed until must be a time from 00:01 to 24:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Toegestaan tot&quot; moet een tijd van 00:01 tot en met 24:00 zijn.</translation>
     </message>
     <message>
         <source>Reading the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limieten lezen...</translation>
     </message>
     <message>
         <source>%1 (former user)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voormalige gebruiker)</translation>
     </message>
     <message>
         <source>The user names could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnamen konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>There are no user names yet: add them with File &gt; Users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen gebruikersnamen: voeg ze toe met Bestand &gt; Gebruikers.</translation>
     </message>
     <message>
         <source>%1 is no longer among the user names; emptying the row&apos;s fields removes the limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat niet meer bij de gebruikersnamen; door de velden van de rij leeg te maken verwijdert u de limieten.</translation>
     </message>
     <message>
         <source>%1 and %2 are no longer among the user names; emptying a row&apos;s fields removes its limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 staan niet meer bij de gebruikersnamen; door de velden van een rij leeg te maken verwijdert u de limieten van die rij.</translation>
     </message>
     <message>
         <source>The limits in %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limieten in %1 konden niet worden gelezen.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s) of limits.csv skipped; Ok leaves them out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beschadigde regel van limits.csv overgeslagen; met OK wordt deze weggelaten.</numerusform>
+            <numerusform>%n beschadigde regels van limits.csv overgeslagen; met OK worden ze weggelaten.</numerusform>
         </translation>
     </message>
     <message>
         <source>No longer among the user names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat niet meer bij de gebruikersnamen.</translation>
     </message>
     <message>
         <source>From 0 to 1440; empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van 0 tot en met 1440; leeg voor geen limiet.</translation>
     </message>
     <message>
         <source>A time as HH:MM; empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tijd als UU:MM; leeg voor geen limiet.</translation>
     </message>
     <message>
         <source>The limits could not be saved: %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limieten konden niet worden opgeslagen: %1 kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished">Bestandsfout</translation>
+        <translation>Bestandsfout</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limieten</translation>
     </message>
     <message>
         <source>Saving the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limieten opslaan...</translation>
     </message>
     <message>
         <source>The limits could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De limieten konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>The user has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker heeft geen naam.</translation>
     </message>
     <message>
         <source>The name %1 cannot be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam %1 kan niet worden bewaard.</translation>
     </message>
     <message>
         <source>Allowed from must come before Allowed until.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Toegestaan van&quot; moet vóór &quot;Toegestaan tot&quot; liggen.</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>open Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Limieten&quot; te openen</translation>
     </message>
 </context>
 <context>
