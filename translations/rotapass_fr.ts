@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Tinfoil Lantern Software lets you share and change Rotapass 97 under the GNU General Public License, version 3 or later; its chime and icons are CC0 1.0 (public domain). It comes with no warranty.</source>
-        <translation>Tinfoil Lantern Software vous permet de redistribuer et de modifier Rotapass 97 selon les termes de la GNU General Public License, version 3 ou ultérieure&#xa0;; son carillon et ses icônes sont sous licence CC0 1.0 (domaine public). Il est fourni sans aucune garantie.</translation>
+        <translation>Tinfoil Lantern Software vous permet de diffuser et de modifier Rotapass 97 selon la GNU General Public License, version 3 ou ultérieure&#xa0;; son carillon et ses icônes sont sous CC0 1.0 (domaine public). Sans garantie.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Move turn up</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Repeat Schedule</source>
-        <translation>Répéter le planning</translation>
+        <translation>Planning répété</translation>
     </message>
     <message>
         <source>Repeat Schedule, times</source>
@@ -554,43 +554,43 @@
     <name>Limits</name>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>How long and when each user may use the computer each day. An empty field is no limit. Times are HH:MM, 24-hour; Allowed until may be 24:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée et horaires d&apos;utilisation de l&apos;ordinateur autorisés chaque jour pour chaque utilisateur. Un champ vide signifie aucune limite. Les heures s&apos;écrivent HH:MM sur 24&#xa0;heures&#xa0;; «&#xa0;Autorisé jusqu&apos;à&#xa0;» peut valoir 24:00.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>&amp;Minutes a day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutes par jour</translation>
     </message>
     <message>
         <source>Allowed &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé &amp;dès</translation>
     </message>
     <message>
         <source>Allowed &amp;until</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé &amp;jusqu&apos;à</translation>
     </message>
     <message>
         <source>Limits per user</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites par utilisateur</translation>
     </message>
     <message>
         <source>Reading the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des limites...</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -713,11 +713,11 @@
     </message>
     <message>
         <source>Lock &amp;Session When Time Is Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verrouiller la session quand le temps est écoulé</translation>
     </message>
     <message>
         <source>&amp;Limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limites...</translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Programs by Quarrystone Byteworks, represented by Tinfoil Lantern</source>
-        <translation>Programmes de Quarrystone Byteworks, représentés par Tinfoil Lantern</translation>
+        <translation>Programmes de Quarrystone Byteworks distribués par Tinfoil Lantern</translation>
     </message>
     <message>
         <source>On the web: www.example.com</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>&amp;CD Rom</source>
-        <translation>&amp;CD-ROM</translation>
+        <translation>&amp;CD-Rom</translation>
     </message>
     <message>
         <source>offer: all on one disc.</source>
@@ -992,46 +992,46 @@
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n minute</numerusform>
+            <numerusform>%1 sur %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>ddd d MMM</source>
         <comment>a day&apos;s heading: a QDate format</comment>
-        <translation type="unfinished"></translation>
+        <translation>ddd d MMM</translation>
     </message>
     <message>
         <source>dddd d MMMM</source>
         <comment>a day&apos;s heading read aloud: a QDate format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd d MMMM</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>No turns have been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tour n&apos;a encore été enregistré.</translation>
     </message>
     <message>
         <source>No turns in the last seven days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tour sur les sept derniers jours.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s) of the record skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne endommagée de l&apos;historique a été ignorée.</numerusform>
+            <numerusform>%n lignes endommagées de l&apos;historique ont été ignorées.</numerusform>
         </translation>
     </message>
 </context>
@@ -1039,110 +1039,110 @@
     <name>TLimits</name>
     <message>
         <source>Minutes a day for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes par jour (%1)</translation>
     </message>
     <message>
         <source>Allowed from for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé dès (%1)</translation>
     </message>
     <message>
         <source>Allowed until for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé jusqu&apos;à (%1)</translation>
     </message>
     <message>
         <source>Minutes a day must be from 0 to 1440.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de minutes par jour doit être compris entre 0 et 1440.</translation>
     </message>
     <message>
         <source>Allowed from must be a time from 00:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Autorisé dès&#xa0;» doit être une heure comprise entre 00:00 et 23:59.</translation>
     </message>
     <message>
         <source>Allowed until must be a time from 00:01 to 24:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Autorisé jusqu&apos;à&#xa0;» doit être une heure comprise entre 00:01 et 24:00.</translation>
     </message>
     <message>
         <source>Reading the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des limites...</translation>
     </message>
     <message>
         <source>%1 (former user)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ancien utilisateur)</translation>
     </message>
     <message>
         <source>The user names could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les noms d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>There are no user names yet: add them with File &gt; Users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom d&apos;utilisateur pour le moment&#xa0;: ajoutez-en avec «&#xa0;Fichier &gt; Utilisateurs&#xa0;».</translation>
     </message>
     <message>
         <source>%1 is no longer among the user names; emptying the row&apos;s fields removes the limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne figure plus parmi les noms d&apos;utilisateur&#xa0;; vider les champs de sa ligne supprime ses limites.</translation>
     </message>
     <message>
         <source>%1 and %2 are no longer among the user names; emptying a row&apos;s fields removes its limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 ne figurent plus parmi les noms d&apos;utilisateur&#xa0;; vider les champs d&apos;une ligne supprime ses limites.</translation>
     </message>
     <message>
         <source>The limits in %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les limites dans %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s) of limits.csv skipped; Ok leaves them out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne endommagée de limits.csv a été ignorée&#xa0;; «&#xa0;OK&#xa0;» la supprimera.</numerusform>
+            <numerusform>%n lignes endommagées de limits.csv ont été ignorées&#xa0;; «&#xa0;OK&#xa0;» les supprimera.</numerusform>
         </translation>
     </message>
     <message>
         <source>No longer among the user names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne figure plus parmi les noms d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>From 0 to 1440; empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>De 0 à 1440&#xa0;; laissez vide pour ne pas limiter.</translation>
     </message>
     <message>
         <source>A time as HH:MM; empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une heure au format HH:MM&#xa0;; laissez vide pour ne pas limiter.</translation>
     </message>
     <message>
         <source>The limits could not be saved: %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les limites&#xa0;: le fichier %1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished">Erreur de fichier</translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>Saving the limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des limites...</translation>
     </message>
     <message>
         <source>The limits could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les limites.</translation>
     </message>
     <message>
         <source>The user has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur n&apos;a pas de nom.</translation>
     </message>
     <message>
         <source>The name %1 cannot be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom %1 ne peut pas être conservé.</translation>
     </message>
     <message>
         <source>Allowed from must come before Allowed until.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Autorisé dès&#xa0;» doit précéder «&#xa0;Autorisé jusqu&apos;à&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>open Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir «&#xa0;Limites&#xa0;»</translation>
     </message>
 </context>
 <context>
