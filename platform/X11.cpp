@@ -83,6 +83,17 @@ QList<uint32_t> Property32(uint32_t window, const char* name)
     return QList<uint32_t>(items, items + xcb_get_property_value_length(r.get()) / 4);
 }
 
+QByteArray PropertyText(uint32_t window, const char* name)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
+        &std::free);
+    if (!r || r->format != 8) return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
+}
+
 void SetProperty32(uint32_t window, const char* name, const char* type, const QList<uint32_t>& items)
 {
     if (xcb_connection_t* c = Conn())
