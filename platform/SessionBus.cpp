@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 namespace {
-// Refused at once: no socket is there.
+// Refused at once: /dev/null is no socket.
 const QByteArray kNowhere = "unix:path=/dev/null";
 }
 
