@@ -1,18 +1,22 @@
 #include "app/OwnerLock.h"
 
+#include "app/HashModule.h"
 #include "platform/DataDir.h"
 #include "platform/KeepOwnership.h"
 #include "platform/Profile.h"
+#include "platform/ProgramFiles.h"
 #include "platform/StrictNumber.h"
 #include "store/Common.h"
 #include "store/Setup.h"
 
 #include <QByteArrayList>
 #include <QFileInfo>
+#include <QLibrary>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
-#include <sodium.h>
+#include <sodium.h> // its limits and sizes; the functions are the hash module's
 #include <unistd.h>
 #include <utility>
 
@@ -39,9 +43,49 @@ std::optional<int64_t> Field(const QByteArray& line, const char* key, int64_t ma
     return n.Value;
 }
 
+struct HashModule {
+    RotapassHashMakeFn make = nullptr;
+    RotapassHashVerifyFn verify = nullptr;
+    RotapassHashCurrentFn current = nullptr;
+    bool ready = false;
+};
+
+const HashModule& Module()
+{
+    static const HashModule module = [] {
+        QLibrary library(FindProgramModule("librotapass_hash.so"));
+        const auto ready = reinterpret_cast<RotapassHashReadyFn>(library.resolve("RotapassHashReady"));
+        HashModule m{reinterpret_cast<RotapassHashMakeFn>(library.resolve("RotapassHashMake")),
+                     reinterpret_cast<RotapassHashVerifyFn>(library.resolve("RotapassHashVerify")),
+                     reinterpret_cast<RotapassHashCurrentFn>(library.resolve("RotapassHashCurrent"))};
+        m.ready = ready && m.make && m.verify && m.current && ready();
+        if (!m.ready)
+            std::fprintf(stderr, "Rotapass 97: the owner password's hash module cannot be used (%s); no password is made or checked.\n",
+                         qPrintable(library.errorString()));
+        return m;
+    }();
+    return module;
+}
+
 bool Ready()
 {
-    return sodium_init() >= 0;
+    return Module().ready;
+}
+
+// The form of a hash string as made: Argon2id at the interactive limits, one lane, salt and hash whole.
+bool Shaped(const std::string& hash)
+{
+    if (hash.size() >= crypto_pwhash_STRBYTES || hash.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) != 0) return false;
+    for (const char c : hash)
+        if (c <= 0x20 || c >= 0x7F) return false;
+    // "$argon2id$v=19$m=...,t=...,p=...$" then the salt and the hash, whole.
+    const QList<QByteArray> parts = QByteArray::fromStdString(hash).split('$');
+    if (parts.size() != 6 || parts[4].size() != 22 || parts[5].size() != 43) return false;
+    // Other limits, or more lanes (which the rehash test does not look at), would let a
+    // changed file set the cost of every check: the parameters are exactly the ones made.
+    const QByteArray made = "m=" + QByteArray::number(qulonglong(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024))
+                          + ",t=" + QByteArray::number(qulonglong(crypto_pwhash_OPSLIMIT_INTERACTIVE)) + ",p=1";
+    return parts[2] == "v=19" && parts[3] == made;
 }
 }
 
@@ -70,7 +114,8 @@ OwnerLock::SharedHold::~SharedHold()
 void OwnerLock::Load()
 {
     Hash = GetPrivateProfileString(kSection, kKey, "", kValueSize, SettingsPath);
-    if (!Hash.empty() && !WellFormed(Hash)) {
+    // Without the hash module a password in its form stays in force, and no check passes.
+    if (!Hash.empty() && !WellFormed(Hash) && !(Shaped(Hash) && !Ready())) {
         std::fprintf(stderr, "Rotapass 97: the Owner Lock value in %s is damaged; no owner password is in force.\n",
                      qPrintable(SettingsPath));
         Hash.clear();
@@ -209,35 +254,20 @@ bool OwnerLock::ChangeHash(const std::string& hash, SharedHold held)
 
 bool OwnerLock::WellFormed(const std::string& hash)
 {
-    if (!Ready() || hash.size() >= crypto_pwhash_STRBYTES || hash.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) != 0)
-        return false;
-    for (const char c : hash)
-        if (c <= 0x20 || c >= 0x7F) return false;
-    // "$argon2id$v=19$m=...,t=...,p=...$" then the salt and the hash, whole.
-    const QList<QByteArray> parts = QByteArray::fromStdString(hash).split('$');
-    if (parts.size() != 6 || parts[4].size() != 22 || parts[5].size() != 43) return false;
-    // Other limits, or more lanes (which the rehash test does not look at), would let a
-    // changed file set the cost of every check: the parameters are exactly the ones made.
-    const QByteArray made = "m=" + QByteArray::number(qulonglong(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024))
-                          + ",t=" + QByteArray::number(qulonglong(crypto_pwhash_OPSLIMIT_INTERACTIVE)) + ",p=1";
-    if (parts[2] != "v=19" || parts[3] != made) return false;
-    return crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+    return Shaped(hash) && Ready() && Module().current(hash.c_str());
 }
 
 std::string OwnerLock::HashOf(QByteArray& password)
 {
     char out[crypto_pwhash_STRBYTES] = {};
-    const bool made = Ready() && crypto_pwhash_str(out, password.constData(), size_t(password.size()),
-                                                       crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                                   crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+    const bool made = Ready() && Module().make(out, sizeof out, password.constData(), size_t(password.size()));
     Wipe(password);
     return made ? std::string(out) : std::string();
 }
 
 bool OwnerLock::Matches(const std::string& hash, QByteArray& password)
 {
-    const bool right = WellFormed(hash) && crypto_pwhash_str_verify(hash.c_str(), password.constData(), size_t(password.size())) == 0;
+    const bool right = WellFormed(hash) && Module().verify(hash.c_str(), password.constData(), size_t(password.size()));
     Wipe(password);
     return right;
 }
@@ -246,12 +276,12 @@ void OwnerLock::Wipe(QByteArray& bytes)
 {
     // Only this copy is wiped: one shared with another array is detached from first.
     if (!bytes.isEmpty() && !bytes.isDetached()) bytes = QByteArray();
-    if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
+    if (!bytes.isEmpty()) explicit_bzero(bytes.data(), size_t(bytes.size()));
     bytes.clear();
 }
 
 void OwnerLock::Wipe(QString& text)
 {
-    if (!text.isEmpty() && text.isDetached()) sodium_memzero(text.data(), size_t(text.size()) * sizeof(QChar));
+    if (!text.isEmpty() && text.isDetached()) explicit_bzero(text.data(), size_t(text.size()) * sizeof(QChar));
     text.clear();
 }

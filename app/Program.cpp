@@ -6,6 +6,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/SessionBus.h"
 #include "platform/Translations.h"
 #include "store/SaveLeftovers.h"
 
@@ -38,8 +39,11 @@ int RunProgram(int& argc, char** argv)
     // A write past the file size limit then fails as "Disk full" instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
     ChooseDisplayPlatform();
+    KeepBusUnlaunched();
     QApplication app(argc, argv);
     LoadTranslations(app);
+    // Before the first widget, which sets up accessibility.
+    UseAnnouncedAccessibilityBus();
     // Taking the marker is the check: two copies started at once cannot both pass it.
     const NamedMarker::Result marker = CreateInstanceMap();
     if (marker == NamedMarker::Result::Held) {

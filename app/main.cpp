@@ -34,6 +34,8 @@
 TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProgram(ExeFilePath()))
 {
     ui.setupUi(this);
+    // Answered while the rest is made, the frame it is centred by is in when it is shown.
+    AskFrameAhead(this);
     ApplyPixelFonts(this);
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
     Parking = new WindowParking(this, [this] { return Config.Values.HideIt; });

@@ -1,6 +1,7 @@
 // Start-up time and peak memory of the program beside a bare Qt window, and
 // the time of the schedule file's list and delete on 10,000 records.
-// Run under an X server (xvfb-run); prints figures, asserts nothing.
+// Run under an X server with a window manager and a session bus of its own
+// (bench/run.sh sets them up); prints figures, asserts nothing.
 #include "app/main.h"
 #include "store/Common.h"
 #include "store/SchedFile.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,8 +29,24 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double showMs;
-    double peakMiB;
+    double shownMiB; // peak RSS when the first window was mapped
+    double peakMiB;  // peak RSS once it has painted and settled
 };
+
+// VmHWM of a running process, in MiB.
+double PeakSoFarMiB(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/status", int(pid));
+    FILE* status = std::fopen(path, "r");
+    if (!status) return -1;
+    char line[256];
+    double kib = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atof(line + 6);
+    std::fclose(status);
+    return kib / 1024.0;
+}
 
 // Starts exe and waits for its first window to be mapped on the X server.
 Run Measure(xcb_connection_t* x, const char* exe)
@@ -40,12 +58,14 @@ Run Measure(xcb_connection_t* x, const char* exe)
         std::perror(exe);
         std::exit(1);
     }
-    double showMs = -1;
+    double showMs = -1, shownMiB = -1;
     while (showMs < 0) {
         xcb_generic_event_t* e = xcb_wait_for_event(x);
         if (!e) break;
-        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY)
+        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             showMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            shownMiB = PeakSoFarMiB(pid);
+        }
         std::free(e);
     }
     usleep(400000); // let it paint and settle
@@ -56,7 +76,20 @@ Run Measure(xcb_connection_t* x, const char* exe)
     // Drop what this run left queued (later windows mapping), so that the next run waits for its own.
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     while (xcb_generic_event_t* e = xcb_poll_for_event(x)) std::free(e);
-    return {showMs, usage.ru_maxrss / 1024.0};
+    return {showMs, shownMiB, usage.ru_maxrss / 1024.0};
+}
+
+// An EWMH window manager names its check window on the root.
+bool HasWindowManager(xcb_connection_t* x, xcb_window_t root)
+{
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof name - 1, name), nullptr);
+    if (!atom) return false;
+    xcb_get_property_reply_t* p = xcb_get_property_reply(x, xcb_get_property(x, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool found = p && xcb_get_property_value_length(p) == 4;
+    std::free(p);
+    std::free(atom);
+    return found;
 }
 
 double Median(std::vector<double> v)
@@ -96,7 +129,7 @@ void WriteRecords(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
-    const int runs = 11;
+    const int runs = 15;
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", config.path().toLocal8Bit().constData(), 1);
@@ -108,26 +141,30 @@ int main(int argc, char** argv)
         return 1;
     }
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") || !HasWindowManager(x, screen->root))
+        std::fprintf(stderr, "no window manager or no session bus: the figures are not those of a desktop (see bench/run.sh)\n");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> appShow, appRss, bareShow, bareRss;
+    std::vector<double> appShow, appShown, appRss, bareShow, bareShown, bareRss;
     Measure(x, BARE_WINDOW_EXE); // warm the file cache for both
     Measure(x, ROTAPASS_EXE);
     for (int i = 0; i < runs; ++i) {
         const Run bare = Measure(x, BARE_WINDOW_EXE);
         const Run app = Measure(x, ROTAPASS_EXE);
-        bareShow.push_back(bare.showMs), bareRss.push_back(bare.peakMiB);
-        appShow.push_back(app.showMs), appRss.push_back(app.peakMiB);
+        bareShow.push_back(bare.showMs), bareShown.push_back(bare.shownMiB), bareRss.push_back(bare.peakMiB);
+        appShow.push_back(app.showMs), appShown.push_back(app.shownMiB), appRss.push_back(app.peakMiB);
     }
     xcb_disconnect(x);
 
-    const double as = Median(appShow), bs = Median(bareShow), ar = Median(appRss), br = Median(bareRss);
-    std::printf("Start-up, median of %d runs (process start to first window mapped):\n", runs);
-    std::printf("  bare Qt window  %7.1f ms  peak RSS %6.1f MiB\n", bs, br);
-    std::printf("  Rotapass 97     %7.1f ms  peak RSS %6.1f MiB\n", as, ar);
-    std::printf("  ratio           %7.2f x (target <= 1.20)   %6.2f x (target <= 1.20)\n", as / bs, ar / br);
+    const double as = Median(appShow), bs = Median(bareShow), aw = Median(appShown), bw = Median(bareShown),
+                 ar = Median(appRss), br = Median(bareRss);
+    std::printf("Start-up, median of %d runs: time from process start to first window mapped, peak RSS\n"
+                "then, and peak RSS 400 ms later (the program's splash screen is up by then):\n", runs);
+    std::printf("  bare Qt window  %7.1f ms   %6.1f MiB   %6.1f MiB\n", bs, bw, br);
+    std::printf("  Rotapass 97     %7.1f ms   %6.1f MiB   %6.1f MiB\n", as, aw, ar);
+    std::printf("  ratio           %7.2f x    %6.2f x     %6.2f x    (target <= 1.05 each)\n", as / bs, aw / bw, ar / br);
 
     // Schedule file operations, in this process on an offscreen window.
     int qtArgc = 3;

@@ -1,5 +1,7 @@
 #include "platform/DesktopNotification.h"
 
+#include "platform/SessionBus.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -12,7 +14,8 @@ const QString Service = "org.freedesktop.Notifications";
 const QString ObjectPath = "/org/freedesktop/Notifications";
 }
 
-DesktopNotification::DesktopNotification(QObject* parent) : DesktopNotification(QDBusConnection::sessionBus(), parent)
+DesktopNotification::DesktopNotification(QObject* parent)
+    : DesktopNotification(SessionBusAvailable() ? QDBusConnection::sessionBus() : QDBusConnection(QString()), parent)
 {
 }
 

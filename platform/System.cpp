@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 QString DirOfExe(const QString& exePath)
 {
@@ -10,5 +11,7 @@ QString DirOfExe(const QString& exePath)
 
 QString ExeFilePath()
 {
+    // The engine also runs without an application object: the system names the program then.
+    if (!QCoreApplication::instance()) return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return QCoreApplication::applicationFilePath();
 }

@@ -37,14 +37,20 @@ QMargins Whole(const QMarginsF& f)
 // _NET_REQUEST_FRAME_EXTENTS: the window manager sets _NET_FRAME_EXTENTS on a
 // window that it has not framed yet, as it would frame it now. Some answer
 // without listing the request as supported; one that let a request go
-// unanswered is not asked again.
+// unanswered is not asked again, and where no window manager runs none is asked.
+bool MayAsk()
+{
+    return X11::Available() && !requestUnanswered && !X11::Property32(X11::Root(), "_NET_SUPPORTING_WM_CHECK").isEmpty();
+}
+
 std::optional<QMarginsF> AskWindowManager(QWidget* window)
 {
-    if (!X11::Available() || requestUnanswered) return std::nullopt;
+    if (!MayAsk()) return std::nullopt;
     X11::SendToRoot(uint32_t(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
+    // Looked at often: the answer comes within a millisecond or two.
     const QDeadlineTimer deadline(150);
     do {
-        QThread::msleep(2);
+        QThread::usleep(200);
         if (const auto e = ExtentsProperty(window)) return e;
     } while (!deadline.hasExpired());
     requestUnanswered = true;
@@ -75,6 +81,12 @@ QMarginsF WindowFrameExact(QWidget* window)
     }
     if (const auto asked = AskWindowManager(window)) return lastSeen = *asked;
     return lastSeen;
+}
+
+void AskFrameAhead(QWidget* window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint || !MayAsk()) return;
+    X11::SendToRoot(uint32_t(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
 }
 
 QMargins WindowFrame(QWidget* window)

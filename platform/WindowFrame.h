@@ -16,6 +16,11 @@ QMargins WindowFrame(QWidget* window);
 // The same in fractions of a logical pixel, as a scaled screen has them.
 QMarginsF WindowFrameExact(QWidget* window);
 
+// Asks the window manager now, without waiting, for the frame it would draw around the window
+// (created for it), so that the answer is in by the time the frame is first looked at. Call once
+// the window's kind and size limits are set.
+void AskFrameAhead(QWidget* window);
+
 // The window's size, frame included.
 QSize OuterSize(QWidget* window);
 

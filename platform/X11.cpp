@@ -7,6 +7,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -50,12 +51,26 @@ bool Available()
     return Conn() != nullptr;
 }
 
-// Atoms live as long as the server, so each name costs one round trip per run.
+// Atoms live as long as the server, so each name costs one round trip per run; the names the
+// program uses are asked for together at the first, in one round trip.
 uint32_t Atom(const char* name)
 {
     xcb_connection_t* c = Conn();
     if (!c) return 0;
     static QHash<QByteArray, uint32_t> known;
+    if (known.isEmpty()) {
+        static const char* const kUsed[] = {
+            "WM_STATE", "UTF8_STRING", "AT_SPI_BUS", "_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+            "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_ACTION_MINIMIZE",
+            "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_NAME", "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WORKAREA",
+            "_ROTAPASS_TIME"};
+        xcb_intern_atom_cookie_t asked[std::size(kUsed)];
+        for (size_t i = 0; i < std::size(kUsed); ++i) asked[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(kUsed[i])), kUsed[i]);
+        for (size_t i = 0; i < std::size(kUsed); ++i) {
+            Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, asked[i], nullptr), &std::free);
+            if (r) known.insert(kUsed[i], r->atom);
+        }
+    }
     const QByteArray key(name);
     if (const auto it = known.constFind(key); it != known.cend()) return *it;
     Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(key.size()), name), nullptr),
@@ -81,6 +96,17 @@ QList<uint32_t> Property32(uint32_t window, const char* name)
     if (!r || r->format != 32) return {};
     const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     return QList<uint32_t>(items, items + xcb_get_property_value_length(r.get()) / 4);
+}
+
+QByteArray PropertyText(uint32_t window, const char* name)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
+        &std::free);
+    if (!r || r->format != 8) return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
 }
 
 void SetProperty32(uint32_t window, const char* name, const char* type, const QList<uint32_t>& items)

@@ -15,6 +15,8 @@ bool Available();
 uint32_t Atom(const char* name);
 // The 32-bit items of a window property, empty when it is not set.
 QList<uint32_t> Property32(uint32_t window, const char* name);
+// The bytes of an 8-bit window property (a text), empty when it is not set.
+QByteArray PropertyText(uint32_t window, const char* name);
 void SetProperty32(uint32_t window, const char* name, const char* type, const QList<uint32_t>& items);
 void SetPropertyText(uint32_t window, const char* name, const char* type, const QByteArray& text);
 // Whether the running window manager lists the atom in _NET_SUPPORTED.

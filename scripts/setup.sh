@@ -12,9 +12,10 @@ cd "$(dirname "$0")/.."
 run_packages=(ninja-build qt6-translations-l10n)
 # The desktop tests run on a table of window managers; dbus-daemon gives each a private
 # session bus; at-spi2-core its accessibility bus, as a screen reader has it; pulseaudio
-# is the sound tests' private server.
+# is the sound tests' private server; dbus-x11's dbus-launch would launch a bus for a
+# program that reaches for one where there is none, which tst_nobus shows it does not.
 test_packages=(ninja-build qt6-translations-l10n
-               xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon at-spi2-core orca pulseaudio
+               xvfb xauth x11-utils x11-xserver-utils xdotool trayer dbus-daemon dbus-x11 at-spi2-core orca pulseaudio
                openbox kwin-x11 kwin-style-breeze mutter fluxbox i3-wm xfwm4 xfce4-panel icewm metacity
                desktop-file-utils appstream clang libclang-rt-14-dev)
 

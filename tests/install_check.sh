@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks that every file lands where
 # it belongs, that the desktop entry and the AppStream data validate, and that
-# the installed program finds its help and chime and keeps its data in
+# the installed program finds its help, chime and modules and keeps its data in
 # $XDG_DATA_HOME/rotapass. Exits 77 (skipped) when a validator is missing.
 # Usage: install_check.sh CMAKE BUILD_DIR LIBDIR LAYOUT_PROBE
 set -euo pipefail
@@ -18,6 +18,7 @@ id=com.example.Rotapass97
 expected=(
   bin/rotapass
   "$libdir/rotapass/librotapass_sound.so"
+  "$libdir/rotapass/librotapass_hash.so"
   share/rotapass/ROTAPASS.html
   share/rotapass/chime.wav
   share/applications/$id.desktop
@@ -43,6 +44,7 @@ expect_line "data=$tmp/xdg/rotapass"
 expect_line "help=$prefix/share/rotapass/ROTAPASS.html"
 expect_line "sound=$prefix/share/rotapass/chime.wav"
 expect_line "module=$prefix/$libdir/rotapass/librotapass_sound.so"
+expect_line "hash_module=$prefix/$libdir/rotapass/librotapass_hash.so"
 ms=$(sed -n 's/^sound_ms=//p' <<<"$out")
 ((ms >= 200 && ms <= 1000)) || fail "the chime lasts $ms ms"
 

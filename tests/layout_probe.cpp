@@ -13,8 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString data = DataDirFor(ExeFilePath());
     const QString sound = TimeUpSound(data);
-    std::printf("data=%s\nhelp=%s\nsound=%s\nsound_ms=%lld\nmodule=%s\n", qPrintable(data),
+    std::printf("data=%s\nhelp=%s\nsound=%s\nsound_ms=%lld\nmodule=%s\nhash_module=%s\n", qPrintable(data),
                 qPrintable(FindHelpFile("ROTAPASS.HLP")), qPrintable(sound), WaveDurationMs(sound),
-                qPrintable(FindProgramModule("librotapass_sound.so")));
+                qPrintable(FindProgramModule("librotapass_sound.so")), qPrintable(FindProgramModule("librotapass_hash.so")));
     return 0;
 }

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenu>
+#include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -312,6 +313,35 @@ private slots:
         QVERIFY2(said.contains("Owner Lock") && said.contains("damaged"), said.constData());
         QVERIFY(!said.contains(value));
         QCOMPARE(Check(lock, "anything"), OwnerLock::Result::Right);
+    }
+
+    // The program's own load and check, in a probe: with the hash module beside it the right
+    // password passes; a copy alone in a folder finds none, and the password stays in force
+    // with no password passing.
+    void passwordHoldsWithoutHashModule_data()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("module beside") << false << QByteArray("set=1 check=right\n");
+        QTest::newRow("no module") << true << QByteArray("set=1 check=wrong\n");
+    }
+    void passwordHoldsWithoutHashModule()
+    {
+        QFETCH(bool, alone);
+        QFETCH(QByteArray, said);
+        QByteArray password = "open sesame";
+        WriteIni("[Misc]\r\nOwner Lock=" + QByteArray::fromStdString(OwnerLock::HashOf(password)) + "\r\n");
+        QTemporaryDir folder;
+        QString probe = OWNER_PROBE_EXE;
+        if (alone) {
+            QVERIFY(QFile::copy(probe, folder.path() + "/owner_probe"));
+            probe = folder.path() + "/owner_probe";
+        }
+        QProcess p;
+        p.start(probe, {"open sesame"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.readAllStandardOutput(), said);
+        QCOMPARE(p.readAllStandardError().contains("hash module"), alone);
     }
 
     // A failed write changes nothing: the password in force stays.
