@@ -48,6 +48,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuSound, &QAction::triggered, this, &TMainWin::MenuSoundClick);
     ConnectGuarded(ui.MenuHide, &QAction::triggered, this, &TMainWin::MenuHideClick);
     ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
+    ConnectGuarded(ui.MenuCover, &QAction::triggered, this, &TMainWin::MenuCoverClick);
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
@@ -145,6 +146,7 @@ void TMainWin::FormCreate()
     if (Config.Values.UseSound) ui.MenuSound->setChecked(true);
     if (Config.Values.HideIt) ui.MenuHide->setChecked(true);
     if (Config.Values.WarnIt) ui.MenuWarn->setChecked(true);
+    if (Config.Values.CoverScreens) ui.MenuCover->setChecked(true);
 }
 
 void TMainWin::FormShow()
@@ -268,6 +270,16 @@ void TMainWin::MenuWarnClick()
     }
     Config.Values.WarnIt = !Config.Values.WarnIt;
     ui.MenuWarn->setChecked(Config.Values.WarnIt);
+}
+
+void TMainWin::MenuCoverClick()
+{
+    if (!Guard.Allows(Config.Values.CoverScreens ? "turn Cover Screens at Turn End off" : "turn Cover Screens at Turn End on")) {
+        ui.MenuCover->setChecked(Config.Values.CoverScreens);
+        return;
+    }
+    Config.Values.CoverScreens = !Config.Values.CoverScreens;
+    ui.MenuCover->setChecked(Config.Values.CoverScreens);
 }
 
 // The dialog asks for the current password itself.

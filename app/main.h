@@ -41,6 +41,7 @@ public:
     void FormActivate();
     void MenuHideClick();
     void MenuWarnClick();
+    void MenuCoverClick();
     void MenuOwnerClick();
     // The selected row of MyList, which is the record number, or -1.
     int SelectedIndex() const;

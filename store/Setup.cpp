@@ -28,6 +28,7 @@ const FlagKey kFlags[] = {
     {"Use Sound", "Yes", &TSettings::UseSound},
     {"Hide It", "No", &TSettings::HideIt},
     {"Warn It", "Yes", &TSettings::WarnIt},
+    {"Cover Screens", "No", &TSettings::CoverScreens},
 };
 
 std::string ReadKey(const ProfileSnapshot& file, const char* key, const char* defaultText)

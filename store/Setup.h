@@ -9,6 +9,7 @@ struct TSettings {
     bool UseSound = true;
     bool HideIt = false;
     bool WarnIt = true; // a desktop notification one minute before a turn ends
+    bool CoverScreens = false; // a turn's end darkens every monitor and holds the input until the notice is answered
 };
 
 // Where one copy of the program keeps its files, and the choices of its

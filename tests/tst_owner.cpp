@@ -150,8 +150,9 @@ class TestOwner : public QObject {
     QString Signature() const
     {
         const TurnCycle& c = win->Cycle;
-        return QString("sound %1 hide %2 warn %3 running %4 paused %5 turn %6 extra %7 closed %8 seen %9")
+        return QString("sound %1 hide %2 warn %3 cover %4 running %5 paused %6 turn %7 extra %8 closed %9 seen %10")
             .arg(win->Config.Values.UseSound).arg(win->Config.Values.HideIt).arg(win->Config.Values.WarnIt)
+            .arg(win->Config.Values.CoverScreens)
             .arg(c.Running()).arg(c.Paused()).arg(c.Entry()).arg(c.Extension()).arg(win->Closed).arg(seen.join(","));
     }
 
@@ -531,6 +532,7 @@ private slots:
                  {"sound", "toggled", "turn Use Sound on"},
                  {"hide", "toggled", "turn Hidden Mode on"},
                  {"warn", "toggled", "turn Warn Before Turn Ends on"},
+                 {"cover", "toggled", "turn Cover Screens at Turn End on"},
                  {"activate", "seen password,notice", "activate the schedule Evening & night"},
                  {"exit", "closed 1", "exit Rotapass 97"},
                  {"close", "closed 1", "exit Rotapass 97"},
@@ -551,7 +553,8 @@ private slots:
         StartGuardedCycle(IDYES);
         // Each toggle is asked for the way it would turn.
         for (auto [name, on] : {std::pair{"Use Sound", win->Config.Values.UseSound}, std::pair{"Hidden Mode", win->Config.Values.HideIt},
-                                std::pair{"Warn Before Turn Ends", win->Config.Values.WarnIt}})
+                                std::pair{"Warn Before Turn Ends", win->Config.Values.WarnIt},
+                                std::pair{"Cover Screens at Turn End", win->Config.Values.CoverScreens}})
             if (on && action == QString("turn %1 on").arg(name)) action = QString("turn %1 off").arg(name);
         const auto act = [&] {
             Ui::MainWin& u = win->ui;
@@ -560,6 +563,7 @@ private slots:
             if (control == "sound") u.MenuSound->trigger();
             if (control == "hide") u.MenuHide->trigger();
             if (control == "warn") u.MenuWarn->trigger();
+            if (control == "cover") u.MenuCover->trigger();
             if (control == "activate") win->ActSchedClick();
             if (control == "exit") u.MenuExit->trigger();
             if (control == "close") win->close();
@@ -585,6 +589,7 @@ private slots:
         QCOMPARE(win->ui.MenuSound->isChecked(), win->Config.Values.UseSound);
         QCOMPARE(win->ui.MenuHide->isChecked(), win->Config.Values.HideIt);
         QCOMPARE(win->ui.MenuWarn->isChecked(), win->Config.Values.WarnIt);
+        QCOMPARE(win->ui.MenuCover->isChecked(), win->Config.Values.CoverScreens);
         passwords = {"0wner", "owner"}; // in the same dialog
         act();
         QCOMPARE(seen.value(0), "password");
