@@ -1,5 +1,6 @@
 #include "app/CycleController.h"
 
+#include "app/ScreenCover.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
 #include "app/WindowParking.h"
@@ -163,6 +164,7 @@ void CycleController::ShowNotice(const TurnChange& change)
                                                 : "It is now the turn for " + change.Next + ".");
     const quint64 id = change.Notice;
     connect(notice, &QDialog::finished, this, [this, id] { Guarded(Window, [&] { Cycle.Acknowledge(id); }); });
+    if (!activation && Window->Config.Values.CoverScreens) new ScreenCover(notice); // goes with the notice
     notice->show();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
-#include <QSize>
+#include <QRect>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -41,5 +42,29 @@ uint32_t Root();
 void WhenPropertyChanges(QWidget* window, const char* property, std::function<void()> changed);
 // Calls resized each time the server tells the window's new geometry (before Qt acts on it).
 void WhenResized(QWidget* window, std::function<void()> resized);
+// The root's children from bottom to top: the frames around managed windows among them.
+QList<uint32_t> RootChildren();
+// Where a root child is, its border included, in device pixels; empty when there is no such window.
+QRect Geometry(uint32_t window);
+// The window with the frame that the window manager says it drew (_NET_FRAME_EXTENTS), on the root in
+// device pixels; where it says none, its top-level, which may hold invisible borders and shadows too.
+QRect FramedRect(uint32_t window);
+// Mapped, in a mapped parent, and painted: no input-only window.
+bool Shows(uint32_t window);
+// The root's child that holds the window: the window manager's frame around it, or the window itself.
+uint32_t TopLevel(uint32_t window);
+// Puts a root child just below sibling in the stack, or above all others when sibling is 0.
+void StackBelow(uint32_t window, uint32_t sibling);
+// The events of the window that the program is told of (XCB_EVENT_MASK_*), and a change to them.
+uint32_t EventMask(uint32_t window);
+void SetEventMask(uint32_t window, uint32_t mask);
+// Asks for all keys, or all clicks, to come to the program: to its own windows as ever, the rest to
+// the window. Returns the request, whose answer Granted reads once the server has given it.
+unsigned GrabKeyboard(uint32_t window);
+unsigned GrabPointer(uint32_t window);
+// Empty while the answer is on its way; never waits. Forget drops an answer no longer wanted.
+std::optional<bool> Granted(unsigned request);
+void Forget(unsigned request);
+void Ungrab();
 void Flush();
 }
