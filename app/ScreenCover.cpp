@@ -3,14 +3,12 @@
 #include "platform/ErrorReport.h"
 #include "platform/X11.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <QtMath>
-#include <xcb/xcb.h>
 
 namespace {
 // Unmanaged: no window manager frames it, tiles it or keeps a panel above it. A window of the notice's own.
@@ -59,27 +57,6 @@ protected:
         painter.fillRect(rect(), QColor(ScreenCover::Colour));
     }
 };
-
-// The events that a watch on the root's children brings: all have the window heard at, then
-// the window they are about, after the type and the sequence.
-bool FromRootChild(const xcb_generic_event_t* e, uint32_t root)
-{
-    switch (e->response_type & 0x7f) {
-    case XCB_CREATE_NOTIFY:
-    case XCB_DESTROY_NOTIFY:
-    case XCB_UNMAP_NOTIFY:
-    case XCB_MAP_NOTIFY:
-    case XCB_REPARENT_NOTIFY:
-    case XCB_CONFIGURE_NOTIFY:
-    case XCB_GRAVITY_NOTIFY:
-    case XCB_CIRCULATE_NOTIFY: {
-        const auto* words = reinterpret_cast<const uint32_t*>(e);
-        return words[1] == root && words[2] != root;
-    }
-    default:
-        return false;
-    }
-}
 }
 
 ScreenCover::ScreenCover(QWidget* notice) : QObject(notice), Notice(notice)
@@ -137,7 +114,9 @@ void ScreenCover::Show()
 {
     Up = true;
     for (QScreen* monitor : QGuiApplication::screens()) Add(monitor);
-    WatchStacking(true);
+    // A window that comes or goes up may come above the covers, the notice's frame may move, another window
+    // may be made the active one.
+    Watch = new X11::RootWatch(this, [this] { Changed(); });
     Restack();
     Hold();
     HoldTimer.start();
@@ -150,7 +129,9 @@ void ScreenCover::Hide()
     HoldTimer.stop();
     RestackTimer.stop();
     Release();
-    WatchStacking(false);
+    delete Watch;
+    Watch = nullptr;
+    TimeAsked = false;
     for (const Screen& s : Screens) delete s.Cover;
     Screens.clear();
 }
@@ -181,43 +162,17 @@ bool ScreenCover::IsCover(uint32_t window) const
     return false;
 }
 
-// Told of every change to the root's children while the covers show: a window that comes or
-// goes up may come above them, and the notice's frame may move.
-void ScreenCover::WatchStacking(bool on)
+// A burst of changes at once; another program that keeps raising its own window gets an answer a few
+// times a second.
+void ScreenCover::Changed()
 {
-    if (!X11::Available() || on == AddedRootMask) return;
-    const uint32_t root = X11::Root();
-    const uint32_t mask = X11::EventMask(root);
-    if (on) {
-        // Should Qt watch them itself some day, its watch is left as it is.
-        if (mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY) return;
-        QCoreApplication::instance()->installNativeEventFilter(this);
-        X11::SetEventMask(root, mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
-        AddedRootMask = true;
-    } else {
-        X11::SetEventMask(root, mask & ~uint32_t(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY));
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        AddedRootMask = false;
+    if (RestackTimer.isActive()) return;
+    const bool busy = Recent.isValid() && Recent.elapsed() < 1000 && ++RecentRestacks > 20;
+    if (!Recent.isValid() || Recent.elapsed() >= 1000) {
+        Recent.start();
+        RecentRestacks = 0;
     }
-    X11::Flush();
-}
-
-// The watch's events are the covers' alone: Qt, which did not ask for them, never sees them
-// (it would take a child's move for a change of the screens).
-bool ScreenCover::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
-{
-    if (!AddedRootMask || type != "xcb_generic_event_t") return false;
-    if (!FromRootChild(static_cast<const xcb_generic_event_t*>(message), X11::Root())) return false;
-    if (!RestackTimer.isActive()) {
-        // A burst at once; another program that keeps raising its own window gets an answer a few times a second.
-        const bool busy = Recent.isValid() && Recent.elapsed() < 1000 && ++RecentRestacks > 20;
-        if (!Recent.isValid() || Recent.elapsed() >= 1000) {
-            Recent.start();
-            RecentRestacks = 0;
-        }
-        RestackTimer.start(busy ? 200 : 0);
-    }
-    return true;
+    RestackTimer.start(busy ? 200 : 0);
 }
 
 // The covers above everything that shows on the screens, with the notice's frame cut out of them:
@@ -230,7 +185,31 @@ void ScreenCover::Restack()
     const uint32_t notice = uint32_t(Notice->winId());
     const QRect frame = X11::Viewable(notice) ? X11::FramedRect(notice) : QRect();
     for (const Screen& s : Screens) static_cast<Cover*>(s.Cover)->CutOut(frame);
-    if (frame.isValid() && !Holding()) Hold();
+    if (!frame.isValid()) return;
+    if (!Holding()) Hold();
+    KeepFocus();
+}
+
+// Another program had itself made the active window (as a pager may), or took the focus by itself: the notice
+// asks for it back the way a pager does, for a screen reader to stay with it. The keys are the notice's
+// meanwhile all the same.
+void ScreenCover::KeepFocus()
+{
+    if (!Watch || TimeAsked || !Elsewhere()) return;
+    const uint32_t notice = uint32_t(Notice->winId());
+    TimeAsked = Watch->AskTime(notice, [this, notice](uint32_t time) {
+        TimeAsked = false;
+        if (Up && Elsewhere()) X11::SendToRoot(notice, "_NET_ACTIVE_WINDOW", {2, time, 0});
+    });
+}
+
+bool ScreenCover::Elsewhere() const
+{
+    const uint32_t notice = uint32_t(Notice->winId());
+    if (!X11::Viewable(notice)) return false;
+    const uint32_t active = X11::Property32(X11::Root(), "_NET_ACTIVE_WINDOW").value(0);
+    const uint32_t focus = X11::InputFocus(); // 1: the pointer's window
+    return (active && active != notice) || (focus > 1 && X11::TopLevel(focus) != X11::TopLevel(notice));
 }
 
 // Something paints on a monitor above a cover: the window managers' own helpers off screen and
@@ -282,6 +261,7 @@ void ScreenCover::Hold()
     if (!KeysAsked) KeysAsked = X11::GrabKeyboard(notice);
     if (!PointerAsked) PointerAsked = X11::GrabPointer(notice);
     X11::Flush();
+    KeepFocus(); // also where the window manager moved the focus without a word on the root
 }
 
 void ScreenCover::Release()

@@ -1,5 +1,4 @@
 #pragma once
-#include <QAbstractNativeEventFilter>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QList>
@@ -8,12 +7,15 @@
 
 class QScreen;
 class QWidget;
+namespace X11 {
+class RootWatch;
+}
 
 // Dark windows over every monitor, panels and all other windows included, that leave the notice's frame
 // uncovered. While they show, the program holds the keyboard and the pointer, so that no other program
 // takes input until the notice is answered; the notice itself takes it as ever. They show while the notice
 // does and go with it. The X server lets go of the hold when the program ends in any way.
-class ScreenCover : public QObject, public QAbstractNativeEventFilter {
+class ScreenCover : public QObject {
     Q_OBJECT
 public:
     explicit ScreenCover(QWidget* notice);
@@ -24,8 +26,6 @@ public:
     // The keyboard and the pointer were the program's at the last look.
     bool Holding() const { return HeldKeys && HeldPointer; }
     static constexpr QRgb Colour = qRgb(24, 24, 24);
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -40,22 +40,25 @@ private:
     void Hide();
     void Add(QScreen* monitor);
     void Remove(QScreen* monitor);
-    void WatchStacking(bool on);
+    void Changed(); // among the root's children
     void Restack();
     bool Overlapped() const;
     void Renew();
     void Hold();
+    void KeepFocus();
+    bool Elsewhere() const; // the focus
     void Release();
     bool IsCover(uint32_t window) const;
 
     QWidget* Notice;
     QList<Screen> Screens;
     bool Up = false;
-    QTimer HoldTimer; // asks for the keyboard and the pointer again: a grab that was refused or lost
+    QTimer HoldTimer; // asks for the keyboard, the pointer and the focus again: refused or lost meanwhile
     unsigned KeysAsked = 0, PointerAsked = 0; // the requests waiting for their answers
     bool HeldKeys = false, HeldPointer = false;
     QTimer RestackTimer; // once for a burst of changes
     QElapsedTimer Recent;
     int RecentRestacks = 0;
-    bool AddedRootMask = false;
+    X11::RootWatch* Watch = nullptr; // the root and its children, while the covers show
+    bool TimeAsked = false; // for a request for the focus
 };

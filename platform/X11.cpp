@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QHash>
+#include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
@@ -219,6 +221,14 @@ bool Shows(uint32_t window)
     return a && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
 }
 
+uint32_t InputFocus()
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return 0;
+    Reply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return r ? r->focus : 0;
+}
+
 uint32_t TopLevel(uint32_t window)
 {
     xcb_connection_t* c = Conn();
@@ -319,5 +329,51 @@ void WhenResized(QWidget* window, std::function<void()> resized)
         if ((e->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return;
         if (reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window == id) resized();
     });
+}
+
+RootWatch::RootWatch(QObject* owner, std::function<void()> changed) : QObject(owner), Changed(std::move(changed))
+{
+    if (!Available()) return;
+    Connection = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    if (xcb_connection_has_error(Connection)) return;
+    Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(Connection, Root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(Connection);
+    Readable = new QSocketNotifier(xcb_get_file_descriptor(Connection), QSocketNotifier::Read, this);
+    connect(Readable, &QSocketNotifier::activated, this, [this] {
+        bool any = false;
+        std::optional<uint32_t> time;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(Connection)) {
+            const uint8_t type = e->response_type & 0x7f;
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (type == XCB_PROPERTY_NOTIFY && p->window != Root) time = p->time; // an answer to AskTime
+            else any = any || type != 0; // errors are no change
+            std::free(e);
+        }
+        if (xcb_connection_has_error(Connection)) Readable->setEnabled(false);
+        if (time && Told) std::exchange(Told, nullptr)(*time);
+        if (any) Changed();
+    });
+}
+
+RootWatch::~RootWatch()
+{
+    delete Readable;
+    if (Connection) xcb_disconnect(Connection);
+}
+
+bool RootWatch::AskTime(uint32_t window, std::function<void(uint32_t)> told)
+{
+    if (!Readable || !Readable->isEnabled()) return false;
+    if (!Watched.contains(window)) {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(Connection, window, XCB_CW_EVENT_MASK, &mask);
+        Watched << window;
+    }
+    Told = std::move(told);
+    xcb_change_property(Connection, XCB_PROP_MODE_APPEND, window, Atom("_ROTAPASS_TIME"), XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(Connection);
+    return true;
 }
 }

@@ -1,12 +1,15 @@
 #pragma once
 #include <QByteArray>
+#include <QObject>
 #include <QList>
 #include <QRect>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+class QSocketNotifier;
 class QWidget;
+struct xcb_connection_t;
 
 // Direct access to the X server behind Qt's xcb platform, for the few
 // window-manager conversations Qt does not hold itself. Every function does
@@ -51,6 +54,8 @@ QRect Geometry(uint32_t window);
 QRect FramedRect(uint32_t window);
 // Mapped, in a mapped parent, and painted: no input-only window.
 bool Shows(uint32_t window);
+// The window that has the keyboard's focus; 0 for none.
+uint32_t InputFocus();
 // The root's child that holds the window: the window manager's frame around it, or the window itself.
 uint32_t TopLevel(uint32_t window);
 // Puts a root child just below sibling in the stack, or above all others when sibling is 0.
@@ -67,4 +72,25 @@ std::optional<bool> Granted(unsigned request);
 void Forget(unsigned request);
 void Ungrab();
 void Flush();
+
+// Calls changed from the event loop each time a window comes, goes, moves or changes its place in the
+// stack among the root's children, or a property of the root changes, for as long as it lives. On a connection of its own: Qt's is left as it
+// is (it would take a child's move for a change of the monitors).
+class RootWatch : public QObject {
+public:
+    RootWatch(QObject* owner, std::function<void()> changed);
+    ~RootWatch() override;
+    // Asks the server for its time, by a change to a property of the window (one of the program's own) that
+    // changes nothing; told hears it from the event loop. For requests that window managers judge by when
+    // they were made: one without a time of its own, or with an old one, may be let go. False when it cannot ask.
+    bool AskTime(uint32_t window, std::function<void(uint32_t)> told);
+
+private:
+    xcb_connection_t* Connection = nullptr;
+    QSocketNotifier* Readable = nullptr;
+    uint32_t Root = 0;
+    std::function<void()> Changed;
+    QList<uint32_t> Watched; // windows whose property changes tell the time
+    std::function<void(uint32_t)> Told;
+};
 }
