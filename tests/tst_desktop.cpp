@@ -390,7 +390,12 @@ class TestDesktop : public QObject {
     class OtherClient {
     public:
         static constexpr QRgb Green = qRgb(0, 255, 0);
-        OtherClient() : c(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {}
+        OtherClient() : c(xcb_connect(qgetenv("DISPLAY").constData(), nullptr))
+        {
+            // Hears each change of the active window, as a task bar does.
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, XCB_CW_EVENT_MASK, &mask);
+        }
         ~OtherClient() { xcb_disconnect(c); }
         // A window at the place (device pixels): a managed one asks for it as the user's choice, which the
         // window manager keeps to where it can; an unmanaged one (a menu, a tooltip) comes on top of the others.
@@ -426,11 +431,13 @@ class TestDesktop : public QObject {
                 const uint8_t type = e->response_type & 0x7f;
                 Keys += type == XCB_KEY_PRESS;
                 Clicks += type == XCB_BUTTON_PRESS;
+                ActiveChanges += type == XCB_PROPERTY_NOTIFY
+                                 && reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == X11::Atom("_NET_ACTIVE_WINDOW");
                 std::free(e);
             }
         }
         uint32_t Id = 0;
-        int Keys = 0, Clicks = 0;
+        int Keys = 0, Clicks = 0, ActiveChanges = 0;
 
     private:
         xcb_connection_t* c;
@@ -1257,7 +1264,7 @@ private slots:
         // Within the grace a key and a click on Ok, through the covers, are taken and ignored.
         struct Seen : QObject {
             TShowChange* Notice;
-            int Keys = 0, Clicks = 0;
+            int Keys = 0, Clicks = 0, ActiveChanges = 0;
             bool Late = false; // made after the grace, on a machine too busy to type in time
             bool eventFilter(QObject*, QEvent* e) override
             {
@@ -1349,8 +1356,8 @@ private slots:
         other.Close(later);
 
         // A key meant for the other program, once it has taken the focus by itself, and a click on it reach
-        // only the notice. Activated by another (a pager), it gives the focus back to the notice, for a
-        // screen reader to stay with it.
+        // only the notice, which then has the focus back, for a screen reader to stay with it; also after
+        // the other program was made the active window by another (a pager).
         QTRY_VERIFY(notice->isActiveWindow() && notice->ui.OkButton->hasFocus());
         XdoTool({"windowfocus", QString::number(other.Id), "key", "x"});
         const QList<QPoint> onOther = uncovered(corners(ClientRect(other.Id)));
@@ -1360,10 +1367,20 @@ private slots:
         other.Count();
         QCOMPARE(other.Keys, 0);
         QCOMPARE(other.Clicks, 0);
-        QTRY_VERIFY(notice->isActiveWindow() && notice->ui.OkButton->hasFocus());
-        XdoTool({"windowactivate", QString::number(other.Id)});
-        QTRY_VERIFY(ActiveWindow() != Id(notice) || !notice->isActiveWindow());
-        QTRY_VERIFY(notice->isActiveWindow() && notice->ui.OkButton->hasFocus());
+        const auto focusBack = [&] {
+            return ActiveWindow() == Id(notice) && TopLevelOf(X11::InputFocus()) == TopLevelOf(Id(notice)) && notice->isActiveWindow()
+                && notice->ui.OkButton->hasFocus();
+        };
+        const auto focusSeen = [&] {
+            return QString("active window 0x%1, focus 0x%2 (notice 0x%3, other 0x%4), notice active %5, Ok focused %6")
+                .arg(ActiveWindow(), 0, 16).arg(X11::InputFocus(), 0, 16).arg(Id(notice), 0, 16).arg(other.Id, 0, 16)
+                .arg(notice->isActiveWindow()).arg(notice->ui.OkButton->hasFocus());
+        };
+        QTRY_VERIFY2(focusBack(), qPrintable(focusSeen()));
+        const int changes = other.ActiveChanges;
+        X11::SendToRoot(other.Id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0}); // as a pager asks
+        QTRY_VERIFY((other.Count(), other.ActiveChanges > changes)); // the window manager took it
+        QTRY_VERIFY2(focusBack(), qPrintable(focusSeen()));
 
         // Past the grace, Ok answers; the covers go, and the other program takes input again.
         WaitPastGrace(*notice);
@@ -1379,6 +1396,55 @@ private slots:
         other.Count();
         QCOMPARE(other.Keys, 1);
         QCOMPARE(other.Clicks, 1);
+    }
+
+    // A monitor that goes while the screens are covered takes its cover along; one that comes gets one.
+    void coversFollowTheMonitors()
+    {
+        if (qgetenv("ROTAPASS_TEST_SCREEN") != "dual") QSKIP("runs on the two-monitor set-up");
+        // The monitor other than the primary one, as xrandr lists it: " 1: left 1280/338x1024/270+0+0", with no output.
+        const auto monitors = [] {
+            QProcess list;
+            list.start("xrandr", {"--listmonitors"});
+            list.waitForFinished();
+            return QString::fromLocal8Bit(list.readAllStandardOutput());
+        };
+        const QRegularExpression line(R"(^\s*\d+: ([^*+\s]\S*) (\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)\s*(\S*)$)",
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch other = line.match(monitors());
+        QVERIFY(other.hasMatch());
+        const QString name = other.captured(1), spec = other.captured(0).trimmed().section(' ', 2, 2),
+                      output = other.captured(6).isEmpty() ? QString("none") : other.captured(6);
+        const QRect monitor(other.captured(4).toInt(), other.captured(5).toInt(), other.captured(2).toInt(), other.captured(3).toInt());
+        TShowChange notice(win.get());
+        const QPointer<ScreenCover> cover = new ScreenCover(&notice);
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            QTRY_COMPARE(cover->Covers().size(), 2);
+            const auto rects = [&] {
+                QList<QRect> r;
+                for (QWidget* w : cover->Covers())
+                    if (Viewable(Id(w))) r << ClientRect(Id(w));
+                return r;
+            };
+            QTRY_VERIFY(rects().contains(monitor) && rects().contains(PrimaryMonitor()));
+            uint32_t gone = 0;
+            for (QWidget* w : cover->Covers())
+                if (ClientRect(Id(w)) == monitor) gone = Id(w);
+            const auto back = qScopeGuard([&] { // for the tests after this one
+                if (monitors().contains(" " + name + " ")) return;
+                QProcess::execute("xrandr", {"--setmonitor", name, spec, output});
+                if (!QTest::qWaitFor([] { return QGuiApplication::screens().size() == 2; }, 5000)) qWarning("the monitor did not come back");
+            });
+            QCOMPARE(QProcess::execute("xrandr", {"--delmonitor", name}), 0);
+            QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+            QTRY_COMPARE(cover->Covers().size(), 1);
+            QVERIFY(!Viewable(gone));
+            QCOMPARE(rects(), QList<QRect>{PrimaryMonitor()});
+            QCOMPARE(QProcess::execute("xrandr", {"--setmonitor", name, spec, output}), 0);
+            QTRY_COMPARE(cover->Covers().size(), 2);
+            QTRY_VERIFY(rects().contains(monitor) && rects().contains(PrimaryMonitor()));
+        });
     }
 
     // Killed in the middle of a cycle, the program offers the cycle again at the next start.
