@@ -214,6 +214,11 @@ public:
         return lines.contains(line);
     }
     QString All() const { return lines.join(", "); }
+    void Kill()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 
 private:
     QProcess process;
@@ -714,19 +719,25 @@ private slots:
     // With a screen reader's listener on the accessibility bus, Qt hands every key to
     // it and takes back a copy without the server's time. Such keys, Alt+O too, are
     // ignored within the grace period and answer the notice after it.
+    // The same with the screens covered, the keyboard held by the notice.
     void noticeTakesKeysPassedOnForAScreenReader_data()
     {
         QTest::addColumn<bool>("orca");
-        QTest::newRow("listener") << false;
-        QTest::newRow("Orca") << true;
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("listener") << false << false;
+        QTest::newRow("Orca") << true << false;
+        QTest::newRow("listener, screens covered") << false << true;
+        QTest::newRow("Orca, screens covered") << true << true;
     }
     void noticeTakesKeysPassedOnForAScreenReader()
     {
         QFETCH(bool, orca);
+        QFETCH(bool, covered);
         ScreenReaders readers;
         if (!readers.Start(orca)) return;
-        SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment());
+        SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment(), covered ? QStringList{"--cover"} : QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
+        if (covered) QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("held"), qPrintable(probe.All()), 5000);
         if (orca) {
             // Read out as it comes. Orca reads out no window whose first keys it takes before the
             // window itself, so the keys inside the grace are the listener's row's alone.
@@ -1445,6 +1456,27 @@ private slots:
             QTRY_COMPARE(cover->Covers().size(), 2);
             QTRY_VERIFY(rects().contains(monitor) && rects().contains(PrimaryMonitor()));
         });
+    }
+
+    // The hold on the keyboard and the pointer ends with the program, however it ends: here it is killed.
+    void coverHoldEndsWithTheProgram()
+    {
+        const QRect area = PrimaryWorkArea();
+        OtherClient other;
+        other.Open(QRect(area.x() + 20, area.y() + 20, 200, 140));
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!OffScreen(other.Id) && Stacking().contains(other.Id));
+        SayingProgram probe(NOTICE_PROBE_EXE, QProcessEnvironment::systemEnvironment(), {"--cover"});
+        QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("held"), qPrintable(probe.All()), 10000);
+        probe.Kill();
+        XdoTool({"windowactivate", "--sync", QString::number(other.Id)});
+        const QPoint at = ClientRect(other.Id).center();
+        QTRY_COMPARE(RootPixel(at), OtherClient::Green); // nothing covers it
+        XdoTool({"key", "x"});
+        XdoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        other.Count();
+        QCOMPARE(other.Keys, 1);
+        QCOMPARE(other.Clicks, 1);
     }
 
     // Killed in the middle of a cycle, the program offers the cycle again at the next start.
