@@ -1,6 +1,7 @@
 #include "app/CycleController.h"
 
 #include "app/NoticeText.h"
+#include "app/ScreenCover.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
 #include "app/WindowParking.h"
@@ -175,6 +176,7 @@ void CycleController::ShowNotice(const TurnChange& change)
     }
     const quint64 id = change.Notice;
     connect(notice, &QDialog::finished, this, [this, id] { Guarded(Window, [&] { Cycle.Acknowledge(id); }); });
+    if (!activation && Window->Config.Values.CoverScreens) new ScreenCover(notice); // goes with the notice
     notice->show();
 }
 

@@ -52,6 +52,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuHide, &QAction::triggered, this, &TMainWin::MenuHideClick);
     ConnectGuarded(ui.MenuWarn, &QAction::triggered, this, &TMainWin::MenuWarnClick);
     ConnectGuarded(ui.MenuLockSession, &QAction::triggered, this, &TMainWin::MenuLockSessionClick);
+    ConnectGuarded(ui.MenuCover, &QAction::triggered, this, &TMainWin::MenuCoverClick);
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
     ConnectGuarded(ui.MenuLimits, &QAction::triggered, this, &TMainWin::MenuLimitsClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
@@ -151,6 +152,7 @@ void TMainWin::FormCreate()
     if (Config.Values.HideIt) ui.MenuHide->setChecked(true);
     if (Config.Values.WarnIt) ui.MenuWarn->setChecked(true);
     if (Config.Values.LockSession) ui.MenuLockSession->setChecked(true);
+    if (Config.Values.CoverScreens) ui.MenuCover->setChecked(true);
 }
 
 void TMainWin::FormShow()
@@ -284,6 +286,16 @@ void TMainWin::MenuLockSessionClick()
     }
     Config.Values.LockSession = !Config.Values.LockSession;
     ui.MenuLockSession->setChecked(Config.Values.LockSession);
+}
+
+void TMainWin::MenuCoverClick()
+{
+    if (!Guard.Allows(Config.Values.CoverScreens ? tr("turn Cover Screens at Turn End off") : tr("turn Cover Screens at Turn End on"))) {
+        ui.MenuCover->setChecked(Config.Values.CoverScreens);
+        return;
+    }
+    Config.Values.CoverScreens = !Config.Values.CoverScreens;
+    ui.MenuCover->setChecked(Config.Values.CoverScreens);
 }
 
 // The dialog asks for the current password itself.

@@ -42,6 +42,7 @@ public:
     void MenuHideClick();
     void MenuWarnClick();
     void MenuLockSessionClick();
+    void MenuCoverClick();
     void MenuOwnerClick();
     void MenuLimitsClick();
     // The selected row of MyList, which is the record number, or -1.

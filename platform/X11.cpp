@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QHash>
+#include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace {
 // A child of the window it hears; tells each of the server's events about the window.
@@ -202,6 +205,139 @@ void Flush()
     if (xcb_connection_t* c = Conn()) xcb_flush(c);
 }
 
+QList<uint32_t> RootChildren()
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, Root()), nullptr), &std::free);
+    if (!r) return {};
+    const xcb_window_t* children = xcb_query_tree_children(r.get());
+    return QList<uint32_t>(children, children + xcb_query_tree_children_length(r.get()));
+}
+
+QRect Geometry(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+    if (!g) return {};
+    return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+}
+
+QRect FramedRect(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return {};
+    const QList<uint32_t> e = Property32(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+    if (e.size() != 4) return Geometry(TopLevel(window));
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+    Reply<xcb_translate_coordinates_reply_t> t(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(), 0, 0), nullptr), &std::free);
+    if (!g || !t) return {};
+    const auto side = [](uint32_t v) { return int(qMin<uint32_t>(v, 10000)); };
+    return QRect(t->dst_x, t->dst_y, g->width, g->height).marginsAdded(QMargins(side(e[0]), side(e[2]), side(e[1]), side(e[3])));
+}
+
+bool Shows(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return false;
+    Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr),
+                                               &std::free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+}
+
+uint32_t InputFocus()
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return 0;
+    Reply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return r ? r->focus : 0;
+}
+
+uint32_t TopLevel(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return window;
+    const uint32_t root = Root();
+    for (;;) {
+        Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
+        if (!r || r->parent == root || r->parent == XCB_NONE) return window;
+        window = r->parent;
+    }
+}
+
+void StackBelow(uint32_t window, uint32_t sibling)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return;
+    if (sibling) {
+        const uint32_t values[] = {sibling, XCB_STACK_MODE_BELOW};
+        xcb_configure_window(c, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+    } else {
+        const uint32_t values[] = {XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(c, window, XCB_CONFIG_WINDOW_STACK_MODE, values);
+    }
+}
+
+uint32_t EventMask(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return 0;
+    Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr),
+                                               &std::free);
+    return a ? a->your_event_mask : 0;
+}
+
+void SetEventMask(uint32_t window, uint32_t mask)
+{
+    if (xcb_connection_t* c = Conn()) xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+unsigned GrabKeyboard(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return 0;
+    return xcb_grab_keyboard(c, 1, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC).sequence;
+}
+
+unsigned GrabPointer(uint32_t window)
+{
+    xcb_connection_t* c = Conn();
+    if (!c) return 0;
+    const uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
+    return xcb_grab_pointer(c, 1, window, events, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                            XCB_CURRENT_TIME).sequence;
+}
+
+// Both grab replies carry their status in the same place.
+std::optional<bool> Granted(unsigned request)
+{
+    xcb_connection_t* c = Conn();
+    if (!c || !request) return false;
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (!xcb_poll_for_reply(c, request, &reply, &error)) return std::nullopt;
+    const bool granted = reply && static_cast<xcb_grab_keyboard_reply_t*>(reply)->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    std::free(error);
+    return granted;
+}
+
+void Forget(unsigned request)
+{
+    if (xcb_connection_t* c = Conn(); c && request) xcb_discard_reply(c, request);
+}
+
+void Ungrab()
+{
+    if (xcb_connection_t* c = Conn()) {
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+    }
+}
+
 void WhenPropertyChanges(QWidget* window, const char* property, std::function<void()> changed)
 {
     if (!Available()) return;
@@ -219,5 +355,51 @@ void WhenResized(QWidget* window, std::function<void()> resized)
         if ((e->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return;
         if (reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window == id) resized();
     });
+}
+
+RootWatch::RootWatch(QObject* owner, std::function<void()> changed) : QObject(owner), Changed(std::move(changed))
+{
+    if (!Available()) return;
+    Connection = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    if (xcb_connection_has_error(Connection)) return;
+    Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(Connection, Root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(Connection);
+    Readable = new QSocketNotifier(xcb_get_file_descriptor(Connection), QSocketNotifier::Read, this);
+    connect(Readable, &QSocketNotifier::activated, this, [this] {
+        bool any = false;
+        std::optional<uint32_t> time;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(Connection)) {
+            const uint8_t type = e->response_type & 0x7f;
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (type == XCB_PROPERTY_NOTIFY && p->window != Root) time = p->time; // an answer to AskTime
+            else any = any || type != 0; // errors are no change
+            std::free(e);
+        }
+        if (xcb_connection_has_error(Connection)) Readable->setEnabled(false);
+        if (time && Told) std::exchange(Told, nullptr)(*time);
+        if (any) Changed();
+    });
+}
+
+RootWatch::~RootWatch()
+{
+    delete Readable;
+    if (Connection) xcb_disconnect(Connection);
+}
+
+bool RootWatch::AskTime(uint32_t window, std::function<void(uint32_t)> told)
+{
+    if (!Readable || !Readable->isEnabled()) return false;
+    if (!Watched.contains(window)) {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(Connection, window, XCB_CW_EVENT_MASK, &mask);
+        Watched << window;
+    }
+    Told = std::move(told);
+    xcb_change_property(Connection, XCB_PROP_MODE_APPEND, window, Atom("_ROTAPASS_TIME"), XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(Connection);
+    return true;
 }
 }

@@ -29,6 +29,7 @@ const FlagKey kFlags[] = {
     {"Hide It", "No", &TSettings::HideIt},
     {"Warn It", "Yes", &TSettings::WarnIt},
     {"Lock Session", "No", &TSettings::LockSession},
+    {"Cover Screens", "No", &TSettings::CoverScreens},
 };
 
 std::string ReadKey(const ProfileSnapshot& file, const char* key, const char* defaultText)

@@ -10,6 +10,7 @@ struct TSettings {
     bool HideIt = false;
     bool WarnIt = true; // a desktop notification one minute before a turn ends
     bool LockSession = false; // the login session is locked when a cycle ends with no one allowed on
+    bool CoverScreens = false; // a turn's end darkens every monitor and holds the input until the notice is answered
 };
 
 // Where one copy of the program keeps its files, and the choices of its

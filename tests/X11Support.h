@@ -173,6 +173,33 @@ inline bool TilingWm()
     return qgetenv("ROTAPASS_TEST_WM") == "i3" || WmName() == "i3";
 }
 
+// The colour on the screen at a point of the root window (device pixels), as a person sees it.
+inline QRgb RootPixel(QPoint p)
+{
+    xcb_connection_t* c = Conn();
+    auto* r = xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, X11::Root(), int16_t(p.x()), int16_t(p.y()), 1, 1, ~0u),
+                                  nullptr);
+    const QRgb rgb = r && xcb_get_image_data_length(r) >= 4 ? qRgb(xcb_get_image_data(r)[2], xcb_get_image_data(r)[1], xcb_get_image_data(r)[0])
+                                                            : 0;
+    std::free(r);
+    return rgb;
+}
+
+// The panels and docks among the managed windows.
+inline QList<uint32_t> Docks()
+{
+    QList<uint32_t> docks;
+    for (uint32_t w : X11::Property32(X11::Root(), "_NET_CLIENT_LIST"))
+        if (HasAtom(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK") && Viewable(w)) docks << w;
+    return docks;
+}
+
+// A monitor as the X server has it, in device pixels.
+inline QRect DeviceGeometry(const QScreen* screen)
+{
+    return QRect(screen->geometry().topLeft(), screen->size() * screen->devicePixelRatio());
+}
+
 inline QString Describe(uint32_t window)
 {
     const QRect c = ClientRect(window);

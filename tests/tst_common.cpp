@@ -121,22 +121,24 @@ private slots:
         QTest::addColumn<bool>("sound");
         QTest::addColumn<bool>("hide");
         QTest::addColumn<bool>("warn"); // files from before the warning keep working: on
-        QTest::newRow("no file: defaults") << QByteArray() << 1 << 1 << 0 << true << false << true;
+        QTest::addColumn<bool>("cover"); // off unless asked for
+        QTest::newRow("no file: defaults") << QByteArray() << 1 << 1 << 0 << true << false << true << false;
         QTest::newRow("all keys")
             << QByteArray("[Misc]\nCurrency Format=4\nNumeric Format=-2\nLast Schedule=3\nUse Sound=No\nHide It=Yes\n")
-            << 4 << -2 << 3 << false << true << true;
-        QTest::newRow("yes, Y and YES") << QByteArray("[Misc]\nUse Sound=Y\nHide It=YES\n") << 1 << 1 << 0 << false << true << true;
-        QTest::newRow("lower-case yes") << QByteArray("[Misc]\nUse Sound=yes\n") << 1 << 1 << 0 << true << false << true;
-        QTest::newRow("-1 and 2x") << QByteArray("[Misc]\nLast Schedule=-1\nCurrency Format=2x\n") << 2 << 1 << -1 << true << false << true;
+            << 4 << -2 << 3 << false << true << true << false;
+        QTest::newRow("yes, Y and YES") << QByteArray("[Misc]\nUse Sound=Y\nHide It=YES\n") << 1 << 1 << 0 << false << true << true << false;
+        QTest::newRow("lower-case yes") << QByteArray("[Misc]\nUse Sound=yes\n") << 1 << 1 << 0 << true << false << true << false;
+        QTest::newRow("-1 and 2x") << QByteArray("[Misc]\nLast Schedule=-1\nCurrency Format=2x\n") << 2 << 1 << -1 << true << false << true << false;
         QTest::newRow("fifteen digits cut to fourteen")
-            << QByteArray("[Misc]\nLast Schedule=000000000000012\n") << 1 << 1 << 1 << true << false << true;
-        QTest::newRow("names in any case") << QByteArray("[MISC]\nlast schedule=5\n") << 1 << 1 << 5 << true << false << true;
-        QTest::newRow("warning off") << QByteArray("[Misc]\nWarn It=No\n") << 1 << 1 << 0 << true << false << false;
-        QTest::newRow("other section only") << QByteArray("[Other]\nLast Schedule=5\n") << 1 << 1 << 0 << true << false << true;
+            << QByteArray("[Misc]\nLast Schedule=000000000000012\n") << 1 << 1 << 1 << true << false << true << false;
+        QTest::newRow("names in any case") << QByteArray("[MISC]\nlast schedule=5\n") << 1 << 1 << 5 << true << false << true << false;
+        QTest::newRow("warning off") << QByteArray("[Misc]\nWarn It=No\n") << 1 << 1 << 0 << true << false << false << false;
+        QTest::newRow("covers on") << QByteArray("[Misc]\nCover Screens=Yes\n") << 1 << 1 << 0 << true << false << true << true;
+        QTest::newRow("other section only") << QByteArray("[Other]\nLast Schedule=5\n") << 1 << 1 << 0 << true << false << true << false;
         const QByteArray keys = "[Misc]\nLast Schedule=7\nHide It=Yes\n;";
         const auto padded = [&](qint64 size) { return keys + QByteArray(size - keys.size() - 1, 'x') + "\n"; };
-        QTest::newRow("1 MiB: read") << padded(kMaxProfileBytes) << 1 << 1 << 7 << true << true << true;
-        QTest::newRow("a byte more: defaults") << padded(kMaxProfileBytes + 1) << 1 << 1 << 0 << true << false << true;
+        QTest::newRow("1 MiB: read") << padded(kMaxProfileBytes) << 1 << 1 << 7 << true << true << true << false;
+        QTest::newRow("a byte more: defaults") << padded(kMaxProfileBytes + 1) << 1 << 1 << 0 << true << false << true << false;
     }
     void readSettings()
     {
@@ -149,6 +151,7 @@ private slots:
         QTEST(Files.Values.UseSound, "sound");
         QTEST(Files.Values.HideIt, "hide");
         QTEST(Files.Values.WarnIt, "warn");
+        QTEST(Files.Values.CoverScreens, "cover");
     }
 
     void writeSettingsFromScratch()
@@ -156,7 +159,7 @@ private slots:
         Files.ReadSettings();
         Files.Values.LastSchedule = 3;
         Files.WriteSettings();
-        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\nLock Session=No\n");
+        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\nLock Session=No\nCover Screens=No\n");
     }
 
     // A settings file too large to be one is neither read nor replaced, and said so once.

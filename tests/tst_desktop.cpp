@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "editors/SchedSave.h"
 #include "X11Support.h"
+#include "app/ScreenCover.h"
 #include "app/ShowIt.h"
 #include "app/Splash.h"
 #include "app/TrayStatus.h"
@@ -213,6 +214,11 @@ public:
         return lines.contains(line);
     }
     QString All() const { return lines.join(", "); }
+    void Kill()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 
 private:
     QProcess process;
@@ -384,6 +390,64 @@ class TestDesktop : public QObject {
         uint32_t before = 0, tray = 0;
     };
 
+    // Another program's window, on a connection of its own to the X server, green all over; counts the
+    // keys and clicks that reach it.
+    class OtherClient {
+    public:
+        static constexpr QRgb Green = qRgb(0, 255, 0);
+        OtherClient() : c(xcb_connect(qgetenv("DISPLAY").constData(), nullptr))
+        {
+            // Hears each change of the active window, as a task bar does.
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, XCB_CW_EVENT_MASK, &mask);
+        }
+        ~OtherClient() { xcb_disconnect(c); }
+        // A window at the place (device pixels): a managed one asks for it as the user's choice, which the
+        // window manager keeps to where it can; an unmanaged one (a menu, a tooltip) comes on top of the others.
+        // The first is the one whose input is counted.
+        uint32_t Open(const QRect& where, bool managed = true)
+        {
+            [&] { QVERIFY(!xcb_connection_has_error(c)); }();
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            const uint32_t id = xcb_generate_id(c);
+            const uint32_t values[] = {Green, managed ? 0u : 1u, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS};
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(where.x()), int16_t(where.y()),
+                              uint16_t(where.width()), uint16_t(where.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                              screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+            const QByteArray name = "another program";
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, uint32_t(name.size()), name.constData());
+            uint32_t hints[18] = {1 | 2, uint32_t(where.x()), uint32_t(where.y()), uint32_t(where.width()), uint32_t(where.height())}; // USPosition, USSize
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+            xcb_map_window(c, id);
+            Count();
+            if (!Id) Id = id;
+            return id;
+        }
+        void Close(uint32_t window)
+        {
+            xcb_destroy_window(c, window);
+            Count();
+        }
+        // Everything the server sent before this round trip has been counted.
+        void Count()
+        {
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                const uint8_t type = e->response_type & 0x7f;
+                Keys += type == XCB_KEY_PRESS;
+                Clicks += type == XCB_BUTTON_PRESS;
+                ActiveChanges += type == XCB_PROPERTY_NOTIFY
+                                 && reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == X11::Atom("_NET_ACTIVE_WINDOW");
+                std::free(e);
+            }
+        }
+        uint32_t Id = 0;
+        int Keys = 0, Clicks = 0, ActiveChanges = 0;
+
+    private:
+        xcb_connection_t* c;
+    };
+
     // The window manager stopped (SIGSTOP) at a moment it holds no grab of the server, until this goes.
     // Stopped within a grab, it would hold up every request of ours, so that nothing could let it go on.
     class StoppedWm {
@@ -478,6 +542,14 @@ class TestDesktop : public QObject {
             Settle(placed);
             QVERIFY2(placed(), qPrintable(Describe(id)));
         });
+    }
+
+    // The notice on screen, if one is.
+    TShowChange* OpenNotice() const
+    {
+        for (TShowChange* notice : win->findChildren<TShowChange*>())
+            if (notice->isVisible()) return notice;
+        return nullptr;
     }
 
 private slots:
@@ -647,19 +719,25 @@ private slots:
     // With a screen reader's listener on the accessibility bus, Qt hands every key to
     // it and takes back a copy without the server's time. Such keys, Alt+O too, are
     // ignored within the grace period and answer the notice after it.
+    // The same with the screens covered, the keyboard held by the notice.
     void noticeTakesKeysPassedOnForAScreenReader_data()
     {
         QTest::addColumn<bool>("orca");
-        QTest::newRow("listener") << false;
-        QTest::newRow("Orca") << true;
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("listener") << false << false;
+        QTest::newRow("Orca") << true << false;
+        QTest::newRow("listener, screens covered") << false << true;
+        QTest::newRow("Orca, screens covered") << true << true;
     }
     void noticeTakesKeysPassedOnForAScreenReader()
     {
         QFETCH(bool, orca);
+        QFETCH(bool, covered);
         ScreenReaders readers;
         if (!readers.Start(orca)) return;
-        SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment());
+        SayingProgram probe(NOTICE_PROBE_EXE, ScreenReader::Environment(), covered ? QStringList{"--cover"} : QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(probe.Said("ready"), 10000);
+        if (covered) QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("held"), qPrintable(probe.All()), 5000);
         if (orca) {
             // Read out as it comes. Orca reads out no window whose first keys it takes before the
             // window itself, so the keys inside the grace are the listener's row's alone.
@@ -1160,6 +1238,245 @@ private slots:
         // Hidden mode shows nothing at all.
         win->MenuHideClick();
         QVERIFY(!win->Controller->Tray->IsVisible());
+    }
+
+    // With Cover Screens on, a turn's end darkens every monitor, panels and other programs included, with the
+    // notice on top; no other program takes a key or a click, even one that takes the focus by itself, and
+    // the notice keeps the focus. The notice is answered only after its grace; then the covers go and the
+    // other program takes input again. The activation notice covers nothing.
+    void coverScreensAtTurnEnd()
+    {
+        const QRect area = PrimaryWorkArea();
+        OtherClient other;
+        other.Open(QRect(area.right() - 220, area.bottom() - 160, 200, 140)); // towards the corner the notice leaves
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!OffScreen(other.Id) && Stacking().contains(other.Id));
+        win->Config.Values.UseSound = false;
+        win->Config.Values.CoverScreens = true;
+        QFile::remove(win->Config.SchedulesFile());
+        SchedFile::SaveList(nullptr, win->Config.SchedulesFile(), Evening(10, 5), -1);
+        win->LoadList();
+        win->ui.MyList->setCurrentRow(0);
+        win->ActSchedClick();
+        TShowChange* notice = nullptr;
+        QTRY_VERIFY((notice = OpenNotice()));
+        QVERIFY(!notice->findChild<ScreenCover*>());
+        notice->ui.OkButton->click();
+        QTRY_VERIFY(win->Cycle.Timing() && !OpenNotice());
+
+        win->Cycle.NextTurn(win->Cycle.Token());
+        QTRY_VERIFY((notice = OpenNotice()));
+        const QPointer<ScreenCover> cover = notice->findChild<ScreenCover*>();
+        QVERIFY(cover);
+        QVERIFY(Managed(notice));
+        QTRY_VERIFY(notice->ui.OkButton->hasFocus() && notice->Exposure->Stamped());
+        const auto okAt = [&] { return Device(notice->ui.OkButton->mapToGlobal(notice->ui.OkButton->rect().center())); };
+
+        // Within the grace a key and a click on Ok, through the covers, are taken and ignored.
+        struct Seen : QObject {
+            TShowChange* Notice;
+            int Keys = 0, Clicks = 0, ActiveChanges = 0;
+            bool Late = false; // made after the grace, on a machine too busy to type in time
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                const bool key = e->type() == QEvent::KeyPress, click = e->type() == QEvent::MouseButtonRelease;
+                if (!key && !click) return false;
+                Keys += key;
+                Clicks += click;
+                Late = Late || Notice->Exposure->Since(static_cast<QInputEvent*>(e)).value_or(0) >= TShowChange::GracePeriodMs;
+                return false;
+            }
+        } seen;
+        seen.Notice = notice;
+        notice->ui.OkButton->installEventFilter(&seen);
+        const QPoint ok = okAt();
+        XdoTool({"key", "Return"});
+        XdoTool({"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+        QTRY_VERIFY2(seen.Keys == 1 && seen.Clicks == 1, qPrintable(QString("keys %1, clicks %2 at %3,%4 on %5, Ok now at %6,%7").arg(seen.Keys).arg(seen.Clicks).arg(ok.x()).arg(ok.y()).arg(Describe(Id(notice))).arg(okAt().x()).arg(okAt().y())));
+        if (seen.Late) QSKIP("the machine is too busy to type within the grace period");
+        QVERIFY(notice->isVisible() && cover);
+        notice->ui.OkButton->removeEventFilter(&seen);
+
+        // One cover for each monitor, as large as it.
+        QTRY_VERIFY(cover->Holding());
+        QList<QRect> monitors, covered;
+        for (const QScreen* screen : QGuiApplication::screens()) monitors << DeviceGeometry(screen);
+        QList<uint32_t> made; // every cover window, for the check that all are gone
+        const auto covers = [&] {
+            QList<uint32_t> ids;
+            for (QWidget* w : cover->Covers()) ids << Id(w);
+            for (uint32_t id : ids)
+                if (!made.contains(id)) made << id;
+            return ids;
+        };
+        QTRY_VERIFY([&] {
+            const QList<uint32_t> ids = covers();
+            return std::all_of(ids.begin(), ids.end(), [](uint32_t w) { return Viewable(w); });
+        }());
+        for (uint32_t w : covers()) covered << ClientRect(w);
+        const auto byPlace = [](const QRect& a, const QRect& b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); };
+        std::sort(monitors.begin(), monitors.end(), byPlace);
+        std::sort(covered.begin(), covered.end(), byPlace);
+        QCOMPARE(covered, monitors);
+        QVERIFY(monitors.contains(PrimaryMonitor()));
+        if (qgetenv("ROTAPASS_TEST_SCREEN") == "dual") QCOMPARE(monitors.size(), 2);
+
+        // Above the other program, the main window and the panels, and above a window and a menu that the
+        // other program opens meanwhile. As a person sees it: dark wherever the notice is not (the monitors'
+        // corners, the panels, the other program among them), the notice itself red.
+        const QRect noticeFrame = OuterRect(Id(notice)).adjusted(-2, -2, 2, 2);
+        const auto corners = [](const QRect& r) {
+            const QRect in = r.adjusted(4, 4, -4, -4);
+            return QList<QPoint>{in.bottomRight(), in.topRight(), in.bottomLeft(), in.topLeft(), in.center()};
+        };
+        const auto uncovered = [&](QList<QPoint> points) {
+            points.removeIf([&](QPoint p) {
+                return noticeFrame.contains(p) || std::none_of(monitors.begin(), monitors.end(), [p](const QRect& m) { return m.contains(p); });
+            });
+            return points;
+        };
+        QList<QPoint> dark;
+        for (const QRect& monitor : monitors) dark << uncovered(corners(monitor));
+        QVERIFY(!dark.isEmpty());
+        const QRect corner(dark[0] - QPoint(30, 30), QSize(60, 60));
+        const uint32_t later = other.Open(corner), menu = other.Open(corner.adjusted(10, 10, -10, -10), false);
+        QTRY_VERIFY(!OffScreen(later) && Stacking().contains(later) && Viewable(menu));
+        QList<uint32_t> below{TopLevelOf(other.Id), TopLevelOf(later), menu, TopLevelOf(Id(win.get()))};
+        const QList<uint32_t> docks = Docks();
+        for (uint32_t dock : docks) below << TopLevelOf(dock);
+        const auto stacked = [&] {
+            const QList<uint32_t> stack = RootChildren();
+            for (uint32_t w : covers())
+                for (uint32_t under : below)
+                    if (stack.indexOf(w) < stack.indexOf(under)) return false;
+            return true;
+        };
+        QTRY_VERIFY2(stacked(), qPrintable(QString("%1 panels").arg(docks.size())));
+        for (uint32_t w : below) dark << uncovered(corners(OuterRect(w)));
+        const QPoint red = ClientRect(Id(notice)).topLeft() + QPoint(8, 8);
+        const auto hex = [](QPoint p) { return QString("%1,%2 #%3").arg(p.x()).arg(p.y()).arg(RootPixel(p), 6, 16, QChar('0')); };
+        const auto shown = [&] {
+            QStringList wrong;
+            for (QPoint p : dark)
+                if (RootPixel(p) != ScreenCover::Colour) wrong << hex(p);
+            if (RootPixel(red) != qRgb(255, 0, 0)) wrong << "notice " + hex(red);
+            return wrong.join(", ");
+        };
+        QTRY_VERIFY2(shown().isEmpty(), qPrintable(shown()));
+        other.Close(menu);
+        other.Close(later);
+
+        // A key meant for the other program, once it has taken the focus by itself, and a click on it reach
+        // only the notice, which then has the focus back, for a screen reader to stay with it; also after
+        // the other program was made the active window by another (a pager).
+        QTRY_VERIFY(notice->isActiveWindow() && notice->ui.OkButton->hasFocus());
+        XdoTool({"windowfocus", QString::number(other.Id), "key", "x"});
+        const QList<QPoint> onOther = uncovered(corners(ClientRect(other.Id)));
+        const QPoint click = onOther.isEmpty() ? ClientRect(other.Id).center() : onOther[0];
+        QVERIFY(!QRect(okAt() - QPoint(60, 60), QSize(120, 120)).contains(click));
+        XdoTool({"mousemove", QString::number(click.x()), QString::number(click.y()), "click", "1"});
+        other.Count();
+        QCOMPARE(other.Keys, 0);
+        QCOMPARE(other.Clicks, 0);
+        const auto focusBack = [&] {
+            return ActiveWindow() == Id(notice) && TopLevelOf(X11::InputFocus()) == TopLevelOf(Id(notice)) && notice->isActiveWindow()
+                && notice->ui.OkButton->hasFocus();
+        };
+        const auto focusSeen = [&] {
+            return QString("active window 0x%1, focus 0x%2 (notice 0x%3, other 0x%4), notice active %5, Ok focused %6")
+                .arg(ActiveWindow(), 0, 16).arg(X11::InputFocus(), 0, 16).arg(Id(notice), 0, 16).arg(other.Id, 0, 16)
+                .arg(notice->isActiveWindow()).arg(notice->ui.OkButton->hasFocus());
+        };
+        QTRY_VERIFY2(focusBack(), qPrintable(focusSeen()));
+        const int changes = other.ActiveChanges;
+        X11::SendToRoot(other.Id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0}); // as a pager asks
+        QTRY_VERIFY((other.Count(), other.ActiveChanges > changes)); // the window manager took it
+        QTRY_VERIFY2(focusBack(), qPrintable(focusSeen()));
+
+        // Past the grace, Ok answers; the covers go, and the other program takes input again.
+        WaitPastGrace(*notice);
+        const QPoint answer = okAt();
+        XdoTool({"mousemove", QString::number(answer.x()), QString::number(answer.y()), "click", "1"});
+        QTRY_VERIFY(!cover);
+        QVERIFY(!OpenNotice());
+        QVERIFY(std::none_of(made.begin(), made.end(), [](uint32_t w) { return Viewable(w); }));
+        QVERIFY(SettledActiveWindow()); // the window manager is done handing the focus on from the notice
+        XdoTool({"windowactivate", "--sync", QString::number(other.Id)});
+        XdoTool({"key", "x"});
+        XdoTool({"mousemove", QString::number(click.x()), QString::number(click.y()), "click", "1"});
+        other.Count();
+        QCOMPARE(other.Keys, 1);
+        QCOMPARE(other.Clicks, 1);
+    }
+
+    // A monitor that goes while the screens are covered takes its cover along; one that comes gets one.
+    void coversFollowTheMonitors()
+    {
+        if (qgetenv("ROTAPASS_TEST_SCREEN") != "dual") QSKIP("runs on the two-monitor set-up");
+        // The monitor other than the primary one, as xrandr lists it: " 1: left 1280/338x1024/270+0+0", with no output.
+        const auto monitors = [] {
+            QProcess list;
+            list.start("xrandr", {"--listmonitors"});
+            list.waitForFinished();
+            return QString::fromLocal8Bit(list.readAllStandardOutput());
+        };
+        const QRegularExpression line(R"(^\s*\d+: ([^*+\s]\S*) (\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)\s*(\S*)$)",
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch other = line.match(monitors());
+        QVERIFY(other.hasMatch());
+        const QString name = other.captured(1), spec = other.captured(0).trimmed().section(' ', 2, 2),
+                      output = other.captured(6).isEmpty() ? QString("none") : other.captured(6);
+        const QRect monitor(other.captured(4).toInt(), other.captured(5).toInt(), other.captured(2).toInt(), other.captured(3).toInt());
+        TShowChange notice(win.get());
+        const QPointer<ScreenCover> cover = new ScreenCover(&notice);
+        RunModal(notice, [&] {
+            QVERIFY(Managed(&notice));
+            QTRY_COMPARE(cover->Covers().size(), 2);
+            const auto rects = [&] {
+                QList<QRect> r;
+                for (QWidget* w : cover->Covers())
+                    if (Viewable(Id(w))) r << ClientRect(Id(w));
+                return r;
+            };
+            QTRY_VERIFY(rects().contains(monitor) && rects().contains(PrimaryMonitor()));
+            uint32_t gone = 0;
+            for (QWidget* w : cover->Covers())
+                if (ClientRect(Id(w)) == monitor) gone = Id(w);
+            const auto back = qScopeGuard([&] { // for the tests after this one
+                if (monitors().contains(" " + name + " ")) return;
+                QProcess::execute("xrandr", {"--setmonitor", name, spec, output});
+                if (!QTest::qWaitFor([] { return QGuiApplication::screens().size() == 2; }, 5000)) qWarning("the monitor did not come back");
+            });
+            QCOMPARE(QProcess::execute("xrandr", {"--delmonitor", name}), 0);
+            QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+            QTRY_COMPARE(cover->Covers().size(), 1);
+            QVERIFY(!Viewable(gone));
+            QCOMPARE(rects(), QList<QRect>{PrimaryMonitor()});
+            QCOMPARE(QProcess::execute("xrandr", {"--setmonitor", name, spec, output}), 0);
+            QTRY_COMPARE(cover->Covers().size(), 2);
+            QTRY_VERIFY(rects().contains(monitor) && rects().contains(PrimaryMonitor()));
+        });
+    }
+
+    // The hold on the keyboard and the pointer ends with the program, however it ends: here it is killed.
+    void coverHoldEndsWithTheProgram()
+    {
+        const QRect area = PrimaryWorkArea();
+        OtherClient other;
+        other.Open(QRect(area.x() + 20, area.y() + 20, 200, 140));
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!OffScreen(other.Id) && Stacking().contains(other.Id));
+        SayingProgram probe(NOTICE_PROBE_EXE, QProcessEnvironment::systemEnvironment(), {"--cover"});
+        QTRY_VERIFY2_WITH_TIMEOUT(probe.Said("held"), qPrintable(probe.All()), 10000);
+        probe.Kill();
+        XdoTool({"windowactivate", "--sync", QString::number(other.Id)});
+        const QPoint at = ClientRect(other.Id).center();
+        QTRY_COMPARE(RootPixel(at), OtherClient::Green); // nothing covers it
+        XdoTool({"key", "x"});
+        XdoTool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        other.Count();
+        QCOMPARE(other.Keys, 1);
+        QCOMPARE(other.Clicks, 1);
     }
 
     // Killed in the middle of a cycle, the program offers the cycle again at the next start.

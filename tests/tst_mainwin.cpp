@@ -265,6 +265,29 @@ private slots:
         QVERIFY(Ini().contains(on ? "Lock Session=Yes\n" : "Lock Session=No\n"));
     }
 
+    // Off at first; after Lock Session When Time Is Over in Options; kept in the settings file when the program closes.
+    void coverScreensOption()
+    {
+        auto win = Window();
+        win->show();
+        const QList<QAction*> options = win->ui.MenuOptions->actions();
+        QCOMPARE(options.indexOf(win->ui.MenuCover), options.indexOf(win->ui.MenuLockSession) + 1);
+        QCOMPARE(win->ui.MenuCover->text(), "&Cover Screens at Turn End");
+        QVERIFY(win->ui.MenuCover->isCheckable());
+        QVERIFY(!win->ui.MenuCover->isChecked() && !win->Config.Values.CoverScreens);
+        win->ui.MenuCover->trigger();
+        QVERIFY(win->ui.MenuCover->isChecked() && win->Config.Values.CoverScreens);
+        win->close();
+        QVERIFY2(Ini().contains("Lock Session=No\nCover Screens=Yes\n"), Ini().constData());
+
+        auto next = Window();
+        QVERIFY(next->ui.MenuCover->isChecked() && next->Config.Values.CoverScreens);
+        next->ui.MenuCover->trigger();
+        QVERIFY(!next->ui.MenuCover->isChecked() && !next->Config.Values.CoverScreens);
+        next->close();
+        QVERIFY2(Ini().contains("Cover Screens=No\n"), Ini().constData());
+    }
+
     // A single-selection list lets the user move its selection but never remove it.
     void noClickOrKeyClearsASelection_data()
     {

@@ -151,9 +151,10 @@ class TestOwner : public QObject {
     QString Signature() const
     {
         const TurnCycle& c = win->Cycle;
-        return QString("sound %1 hide %2 warn %3 lock %4 running %5 paused %6 turn %7 extra %8 closed %9 seen %10")
+        return QString("sound %1 hide %2 warn %3 lock %4 cover %5 running %6 paused %7 turn %8 extra %9 closed %10 seen %11")
             .arg(win->Config.Values.UseSound).arg(win->Config.Values.HideIt).arg(win->Config.Values.WarnIt)
-            .arg(win->Config.Values.LockSession).arg(c.Running()).arg(c.Paused()).arg(c.Entry()).arg(c.Extension()).arg(win->Closed).arg(seen.join(","));
+            .arg(win->Config.Values.LockSession).arg(win->Config.Values.CoverScreens)
+            .arg(c.Running()).arg(c.Paused()).arg(c.Entry()).arg(c.Extension()).arg(win->Closed).arg(seen.join(","));
     }
 
     QByteArray Ini()
@@ -563,6 +564,7 @@ private slots:
                  {"hide", "toggled", "turn Hidden Mode on"},
                  {"warn", "toggled", "turn Warn Before Turn Ends on"},
                  {"lock", "toggled", "turn Lock Session When Time Is Over on"},
+                 {"cover", "toggled", "turn Cover Screens at Turn End on"},
                  {"activate", "seen password,notice", "activate the schedule Evening & night"},
                  {"exit", "closed 1", "exit Rotapass 97"},
                  {"close", "closed 1", "exit Rotapass 97"},
@@ -584,7 +586,8 @@ private slots:
         // Each toggle is asked for the way it would turn.
         for (auto [name, on] : {std::pair{"Use Sound", win->Config.Values.UseSound}, std::pair{"Hidden Mode", win->Config.Values.HideIt},
                                 std::pair{"Warn Before Turn Ends", win->Config.Values.WarnIt},
-                                std::pair{"Lock Session When Time Is Over", win->Config.Values.LockSession}})
+                                std::pair{"Lock Session When Time Is Over", win->Config.Values.LockSession},
+                                std::pair{"Cover Screens at Turn End", win->Config.Values.CoverScreens}})
             if (on && action == QString("turn %1 on").arg(name)) action = QString("turn %1 off").arg(name);
         const auto act = [&] {
             Ui::MainWin& u = win->ui;
@@ -595,6 +598,7 @@ private slots:
             if (control == "hide") u.MenuHide->trigger();
             if (control == "warn") u.MenuWarn->trigger();
             if (control == "lock") u.MenuLockSession->trigger();
+            if (control == "cover") u.MenuCover->trigger();
             if (control == "activate") win->ActSchedClick();
             if (control == "exit") u.MenuExit->trigger();
             if (control == "close") win->close();
@@ -621,6 +625,7 @@ private slots:
         QCOMPARE(win->ui.MenuHide->isChecked(), win->Config.Values.HideIt);
         QCOMPARE(win->ui.MenuWarn->isChecked(), win->Config.Values.WarnIt);
         QCOMPARE(win->ui.MenuLockSession->isChecked(), win->Config.Values.LockSession);
+        QCOMPARE(win->ui.MenuCover->isChecked(), win->Config.Values.CoverScreens);
         passwords = {"0wner", "owner"}; // in the same dialog
         act();
         QCOMPARE(seen.value(0), "password");
