@@ -719,6 +719,10 @@
         <source>&amp;Limits...</source>
         <translation>&amp;Zeitlimits...</translation>
     </message>
+    <message>
+        <source>&amp;Cover Screens at Turn End</source>
+        <translation>Bildschirme bei Rundenende &amp;abdecken</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1194,6 +1198,14 @@
     <message>
         <source>open Limits</source>
         <translation>„Zeitlimits“ zu öffnen</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End off</source>
+        <translation>„Bildschirme bei Rundenende abdecken“ auszuschalten</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End on</source>
+        <translation>„Bildschirme bei Rundenende abdecken“ einzuschalten</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,10 @@
         <source>&amp;Limits...</source>
         <translation>&amp;Límites...</translation>
     </message>
+    <message>
+        <source>&amp;Cover Screens at Turn End</source>
+        <translation>&amp;Cubrir pantallas al final del turno</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1194,6 +1198,14 @@
     <message>
         <source>open Limits</source>
         <translation>abrir «Límites»</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End off</source>
+        <translation>desactivar «Cubrir pantallas al final del turno»</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End on</source>
+        <translation>activar «Cubrir pantallas al final del turno»</translation>
     </message>
 </context>
 <context>

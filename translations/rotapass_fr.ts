@@ -719,6 +719,10 @@
         <source>&amp;Limits...</source>
         <translation>&amp;Limites...</translation>
     </message>
+    <message>
+        <source>&amp;Cover Screens at Turn End</source>
+        <translation>&amp;Couvrir les écrans en fin de tour</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1194,6 +1198,14 @@
     <message>
         <source>open Limits</source>
         <translation>ouvrir «&#xa0;Limites&#xa0;»</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End off</source>
+        <translation>désactiver «&#xa0;Couvrir les écrans en fin de tour&#xa0;»</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End on</source>
+        <translation>activer «&#xa0;Couvrir les écrans en fin de tour&#xa0;»</translation>
     </message>
 </context>
 <context>

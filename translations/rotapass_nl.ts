@@ -719,6 +719,10 @@
         <source>&amp;Limits...</source>
         <translation>&amp;Limieten...</translation>
     </message>
+    <message>
+        <source>&amp;Cover Screens at Turn End</source>
+        <translation>Schermen &amp;afdekken bij einde beurt</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1194,6 +1198,14 @@
     <message>
         <source>open Limits</source>
         <translation>&quot;Limieten&quot; te openen</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End off</source>
+        <translation>&quot;Schermen afdekken bij einde beurt&quot; uit te schakelen</translation>
+    </message>
+    <message>
+        <source>turn Cover Screens at Turn End on</source>
+        <translation>&quot;Schermen afdekken bij einde beurt&quot; in te schakelen</translation>
     </message>
 </context>
 <context>
