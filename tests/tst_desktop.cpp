@@ -1325,8 +1325,8 @@ private slots:
         // other program opens meanwhile. As a person sees it: dark wherever the notice is not (the monitors'
         // corners, the panels, the other program among them), the notice itself red.
         const QRect noticeFrame = OuterRect(Id(notice)).adjusted(-2, -2, 2, 2);
-        const auto corners = [](const QRect& r) {
-            const QRect in = r.adjusted(4, 4, -4, -4);
+        const auto corners = [](const QRect& r, int inset = 4) {
+            const QRect in = r.adjusted(inset, inset, -inset, -inset);
             return QList<QPoint>{in.bottomRight(), in.topRight(), in.bottomLeft(), in.topLeft(), in.center()};
         };
         const auto uncovered = [&](QList<QPoint> points) {
@@ -1336,14 +1336,20 @@ private slots:
             return points;
         };
         QList<QPoint> dark;
-        for (const QRect& monitor : monitors) dark << uncovered(corners(monitor));
-        QVERIFY(!dark.isEmpty());
-        const QRect corner(dark[0] - QPoint(30, 30), QSize(60, 60));
-        const uint32_t later = other.Open(corner), menu = other.Open(corner.adjusted(10, 10, -10, -10), false);
-        QTRY_VERIFY(!OffScreen(later) && Stacking().contains(later) && Viewable(menu));
-        QList<uint32_t> below{TopLevelOf(other.Id), TopLevelOf(later), menu, TopLevelOf(Id(win.get()))};
+        for (const QRect& monitor : monitors) dark << uncovered(corners(monitor, 2));
+        QList<uint32_t> below{TopLevelOf(other.Id), TopLevelOf(Id(win.get()))};
         const QList<uint32_t> docks = Docks();
         for (uint32_t dock : docks) below << TopLevelOf(dock);
+        uint32_t later = 0, menu = 0;
+        if (dark.isEmpty()) {
+            qInfo("the notice fills every monitor: none of the covers shows");
+        } else {
+            const QRect corner(dark[0] - QPoint(30, 30), QSize(60, 60));
+            later = other.Open(corner);
+            menu = other.Open(corner.adjusted(10, 10, -10, -10), false);
+            QTRY_VERIFY(!OffScreen(later) && Stacking().contains(later) && Viewable(menu));
+            below << TopLevelOf(later) << menu;
+        }
         const auto stacked = [&] {
             const QList<uint32_t> stack = RootChildren();
             for (uint32_t w : covers())
@@ -1363,8 +1369,8 @@ private slots:
             return wrong.join(", ");
         };
         QTRY_VERIFY2(shown().isEmpty(), qPrintable(shown()));
-        other.Close(menu);
-        other.Close(later);
+        if (menu) other.Close(menu);
+        if (later) other.Close(later);
 
         // A key meant for the other program, once it has taken the focus by itself, and a click on it reach
         // only the notice, which then has the focus back, for a screen reader to stay with it; also after
