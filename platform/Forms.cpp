@@ -70,21 +70,29 @@ void CenterOnScreen(QWidget* window)
     if (!area.isEmpty()) CenterIn(window, area);
 }
 
-QPoint CenteredFramePos(QWidget* window, const QRect& area)
+namespace {
+QPoint CenteredOuter(QSize outer, const QRect& area)
 {
-    const QSize outer = OuterSize(window);
     const auto along = [](int start, int room, int size) { return start + std::max(0, (room - size) / 2); };
     return {along(area.x(), area.width(), outer.width()), along(area.y(), area.height(), outer.height())};
+}
+}
+
+QPoint CenteredFramePos(QWidget* window, const QRect& area)
+{
+    return CenteredOuter(OuterSize(window), area);
 }
 
 void CenterIn(QWidget* window, const QRect& area)
 {
+    // Looked at once: each look asks the X server.
+    const QMargins frame = WindowFrame(window);
     if (window->layout()) {
-        const QSize room = area.size().shrunkBy(WindowFrame(window));
+        const QSize room = area.size().shrunkBy(frame);
         const QSize fits = window->size().boundedTo(room).expandedTo(window->minimumSize());
         if (fits != window->size()) window->resize(fits);
     }
-    MoveFrameTo(window, CenteredFramePos(window, area));
+    MoveFrameTo(window, CenteredOuter(window->size().grownBy(frame), area), frame);
 }
 
 void ModalForm::showEvent(QShowEvent* e)

@@ -113,10 +113,18 @@ void MoveFrameTo(QWidget* window, QPoint p)
         window->move(p);
         return;
     }
+    MoveFrameTo(window, p, WindowFrame(window));
+}
+
+void MoveFrameTo(QWidget* window, QPoint p, const QMargins& frame)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->move(p);
+        return;
+    }
     // Afterwards move() places the client area, offset by the frame as far as Qt knows it.
-    const QMargins m = WindowFrame(window);
     const QPoint qtOffset = window->geometry().topLeft() - window->pos();
-    window->move(p + QPoint(m.left(), m.top()) - qtOffset);
+    window->move(p + QPoint(frame.left(), frame.top()) - qtOffset);
 }
 
 void HoldFrameAt(QWidget* window, QPoint p)

@@ -29,6 +29,8 @@ QPoint FramePos(QWidget* window);
 
 // Puts the window's outer top-left corner, title bar included, at p.
 void MoveFrameTo(QWidget* window, QPoint p);
+// The same by a frame already looked at.
+void MoveFrameTo(QWidget* window, QPoint p, const QMargins& frame);
 
 // For a moment after the window is shown, puts its frame back at p whenever the
 // window manager puts it elsewhere; a few times at most.
