@@ -199,7 +199,11 @@ void ScreenCover::KeepFocus()
     const uint32_t notice = uint32_t(Notice->winId());
     TimeAsked = Watch->AskTime(notice, [this, notice](uint32_t time) {
         TimeAsked = false;
-        if (Up && Elsewhere()) X11::SendToRoot(notice, "_NET_ACTIVE_WINDOW", {2, time, 0});
+        if (!Up || !Elsewhere()) return;
+        X11::SendToRoot(notice, "_NET_ACTIVE_WINDOW", {2, time, 0});
+        // A window manager may turn the request down (another program's activation came later):
+        // asked again shortly, as long as the focus is elsewhere and the notice up.
+        QTimer::singleShot(100, this, [this] { Guarded(Notice, [this] { if (Up) KeepFocus(); }); });
     });
 }
 

@@ -373,8 +373,13 @@ RootWatch::RootWatch(QObject* owner, std::function<void()> changed) : QObject(ow
         while (xcb_generic_event_t* e = xcb_poll_for_event(Connection)) {
             const uint8_t type = e->response_type & 0x7f;
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (type == XCB_PROPERTY_NOTIFY && p->window != Root) time = p->time; // an answer to AskTime
-            else any = any || type != 0; // errors are no change
+            // The answer to AskTime is the server's time of the change it asked for; other changes
+            // of a watched window's properties say nothing.
+            if (type == XCB_PROPERTY_NOTIFY && p->window != Root) {
+                if (p->atom == Atom("_ROTAPASS_TIME")) time = p->time;
+            } else {
+                any = any || type != 0; // errors are no change
+            }
             std::free(e);
         }
         if (xcb_connection_has_error(Connection)) Readable->setEnabled(false);
