@@ -25,21 +25,6 @@ void Err(const QString& text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// The call on a connection of its own, closed before the program ends: Qt's shared one could
-// still be taking in a message from the bus while the program's statics go.
-QDBusMessage CallOnOwnConnection(const QDBusMessage& call, bool* connected)
-{
-    const QString name = "rotapass-command";
-    QDBusMessage reply;
-    {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-        *connected = bus.isConnected();
-        if (*connected) reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
-    }
-    QDBusConnection::disconnectFromBus(name);
-    return reply;
-}
-
 // One call to the running copy; its answer in *answer.
 int Call(const QString& method, const QVariantList& arguments, QVariant* answer = nullptr)
 {
@@ -47,14 +32,14 @@ int Call(const QString& method, const QVariantList& arguments, QVariant* answer 
         Err(CommandLine::tr("Rotapass 97 is not running."));
         return kNotRunning;
     }
+    QDBusConnection bus = QDBusConnection::sessionBus();
     const bool property = method == "Get";
     QDBusMessage call = QDBusMessage::createMethodCall(CycleBus::kService, CycleBus::kPath,
                                                        property ? "org.freedesktop.DBus.Properties" : CycleBus::kInterface, method);
     call.setArguments(arguments);
     // A copy starting now takes its name soon after its window is up; the call is not started for it.
     call.setAutoStartService(false);
-    bool connected = false;
-    const QDBusMessage reply = CallOnOwnConnection(call, &connected);
+    const QDBusMessage reply = bus.isConnected() ? bus.call(call, QDBus::Block, kCallTimeoutMs) : QDBusMessage();
     if (reply.type() == QDBusMessage::ReplyMessage) {
         if (answer && !reply.arguments().isEmpty()) {
             *answer = reply.arguments().first();
@@ -63,7 +48,7 @@ int Call(const QString& method, const QVariantList& arguments, QVariant* answer 
         return kDone;
     }
     const QString error = reply.errorName();
-    if (!connected || error == "org.freedesktop.DBus.Error.ServiceUnknown"
+    if (!bus.isConnected() || error == "org.freedesktop.DBus.Error.ServiceUnknown"
         || error == "org.freedesktop.DBus.Error.NameHasNoOwner") {
         Err(CommandLine::tr("Rotapass 97 is not running."));
         return kNotRunning;
