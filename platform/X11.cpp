@@ -367,25 +367,29 @@ RootWatch::RootWatch(QObject* owner, std::function<void()> changed) : QObject(ow
     xcb_change_window_attributes(Connection, Root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(Connection);
     Readable = new QSocketNotifier(xcb_get_file_descriptor(Connection), QSocketNotifier::Read, this);
-    connect(Readable, &QSocketNotifier::activated, this, [this] {
-        bool any = false;
-        std::optional<uint32_t> time;
-        while (xcb_generic_event_t* e = xcb_poll_for_event(Connection)) {
-            const uint8_t type = e->response_type & 0x7f;
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            // The answer to AskTime is the server's time of the change it asked for; other changes
-            // of a watched window's properties say nothing.
-            if (type == XCB_PROPERTY_NOTIFY && p->window != Root) {
-                if (p->atom == Atom("_ROTAPASS_TIME")) time = p->time;
-            } else {
-                any = any || type != 0; // errors are no change
-            }
-            std::free(e);
+    connect(Readable, &QSocketNotifier::activated, this, [this] { Drain(); });
+}
+
+void RootWatch::Drain()
+{
+    if (!Connection || !Readable || !Readable->isEnabled()) return;
+    bool any = false;
+    std::optional<uint32_t> time;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(Connection)) {
+        const uint8_t type = e->response_type & 0x7f;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        // The answer to AskTime is the server's time of the change it asked for; other changes
+        // of a watched window's properties say nothing.
+        if (type == XCB_PROPERTY_NOTIFY && p->window != Root) {
+            if (p->atom == Atom("_ROTAPASS_TIME")) time = p->time;
+        } else {
+            any = any || type != 0; // errors are no change
         }
-        if (xcb_connection_has_error(Connection)) Readable->setEnabled(false);
-        if (time && Told) std::exchange(Told, nullptr)(*time);
-        if (any) Changed();
-    });
+        std::free(e);
+    }
+    if (xcb_connection_has_error(Connection)) Readable->setEnabled(false);
+    if (time && Told) std::exchange(Told, nullptr)(*time);
+    if (any) Changed();
 }
 
 RootWatch::~RootWatch()
@@ -405,6 +409,9 @@ bool RootWatch::AskTime(uint32_t window, std::function<void(uint32_t)> told)
     Told = std::move(told);
     xcb_change_property(Connection, XCB_PROP_MODE_APPEND, window, Atom("_ROTAPASS_TIME"), XCB_ATOM_INTEGER, 32, 0, nullptr);
     xcb_flush(Connection);
+    // Writing may have read in what the server sent meanwhile, the answer among it, leaving the
+    // socket with nothing to tell: looked at once the event loop is back.
+    QMetaObject::invokeMethod(this, &RootWatch::Drain, Qt::QueuedConnection);
     return true;
 }
 }

@@ -88,6 +88,8 @@ public:
     bool AskTime(uint32_t window, std::function<void(uint32_t)> told);
 
 private:
+    // Takes every event in, from the socket and from what xcb read in while it wrote.
+    void Drain();
     xcb_connection_t* Connection = nullptr;
     QSocketNotifier* Readable = nullptr;
     uint32_t Root = 0;
