@@ -38,7 +38,7 @@ TurnAllowance CycleFiles::AllowanceAt(const QString& user, const QDateTime& now,
     if (!limits) return {};
     if (!Ledger) Ledger = ReadTurnLog(TurnLog);
     const QDate today = now.toTimeZone(Zone).date();
-    qint64 used = MsOnDay(*Ledger, user, today, Zone);
+    qint64 used = MsOnDay(*Ledger, user, today, Zone) + MsOnDay(OtherComputers, user, today, Zone);
     if (unrecorded && unrecorded->User == user) used += MsOnDay(unrecorded->Start, unrecorded->End, unrecorded->Used * 60000, today, Zone);
     return ::AllowanceAt(limits, used, now, Zone);
 }
@@ -50,5 +50,6 @@ bool CycleFiles::Record(const TurnRecord& turn, bool once)
     // The ledger counts the turn also when the disk would not take it.
     if (Ledger && !(once && !Ledger->empty() && FormatTurnRecord(Ledger->back()) == FormatTurnRecord(turn)))
         Ledger->push_back(turn);
+    if (recorded && Recorded) Recorded();
     return recorded;
 }

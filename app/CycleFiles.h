@@ -5,6 +5,7 @@
 #include "store/UserLimits.h"
 
 #include <QTimeZone>
+#include <functional>
 
 // Keeps a turn cycle in the files of one Setup: where it stands in the cycle
 // state file, its turns in the record of turns, which is also the ledger of
@@ -19,6 +20,11 @@ public:
     void SetLimits(std::vector<UserLimits> limits);
     // How long a user may have a turn that begins at now.
     TurnAllowance AllowanceAt(const QString& user, const QDateTime& now, const std::optional<TurnRecord>& unrecorded);
+
+    // The turns of the last days on the other computers of a shared server: they count against limits too.
+    std::vector<TurnRecord> OtherComputers;
+    // After every turn that went into the record.
+    std::function<void()> Recorded;
 
     CycleStateFile State;
     const QString TurnLog;
