@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/CycleBus.h"
+#include "app/ServerInit.h"
+#include "store/Setup.h"
 #include "platform/SessionBus.h"
 
 #include <QCommandLineParser>
@@ -8,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QSysInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -84,7 +87,10 @@ int RunCommandLine(int argc, char** argv)
     const QCommandLineOption add("add-minutes", CommandLine::tr("Adds N minutes, 1 to 60, to the running turn."), "N");
     const QCommandLineOption stop("stop", CommandLine::tr("Ends the running schedule; the program stays."));
     const QCommandLineOption activate("activate", CommandLine::tr("Starts the schedule NAME."), "NAME");
-    const QList<QCommandLineOption> commands{status, pause, resume, next, add, stop, activate};
+    const QCommandLineOption initServer("init-server",
+        CommandLine::tr("Builds or updates the shared server's tables and roles at CONNINFO, a libpq connection string, "
+                        "and gives a new one this computer's names, schedules and limits."), "CONNINFO");
+    const QList<QCommandLineOption> commands{status, pause, resume, next, add, stop, activate, initServer};
     parser.addOptions(commands);
     if (!parser.parse(QCoreApplication::arguments())) {
         Err(parser.errorText() + "\n" + CommandLine::tr("Try rotapass --help."));
@@ -101,9 +107,19 @@ int RunCommandLine(int argc, char** argv)
     int given = 0;
     for (const QCommandLineOption& c : commands) given += parser.isSet(c) ? 1 : 0;
     if (given != 1 || !parser.positionalArguments().isEmpty() || parser.values(add).size() > 1
-        || parser.values(activate).size() > 1) {
+        || parser.values(activate).size() > 1 || parser.values(initServer).size() > 1) {
         Err(CommandLine::tr("Give one command at a time.") + "\n" + CommandLine::tr("Try rotapass --help."));
         return kUsage;
+    }
+    if (parser.isSet(initServer)) {
+        // The server's work, not the running copy's: this computer's own files fill a new server.
+        Setup where = Setup::ForProgram(QCoreApplication::applicationFilePath());
+        where.ReadSettings();
+        QString told;
+        const int exit = InitServer(parser.value(initServer), where, QSysInfo::machineHostName().left(63), &told);
+        if (exit == kDone) std::puts(qPrintable(told));
+        else Err(told);
+        return exit == kDone ? kDone : kFailed;
     }
     if (parser.isSet(status)) {
         QVariant line;

@@ -518,7 +518,7 @@ void ServerWorker::Send(qint64 request, const QString& computer, const QString& 
     };
     if (!Db.IsOpen()) return notDone(Tr("The server cannot be reached."));
     const SqlResult r = Db.Exec("INSERT INTO rotapass.commands (computer, command, minutes, turn_serial) VALUES ($1, $2, $3, $4) RETURNING id",
-                                {computer.toUtf8(), command.toUtf8(), Number(std::clamp(minutes, 0, 60)), Number(serial)});
+                                {computer.toUtf8(), command.toUtf8(), Number(minutes), Number(serial)});
     if (!r.Ok) {
         if (!Db.IsOpen()) Lost(r.Error);
         return notDone(Tr("The server did not take the command: %1").arg(r.Error));

@@ -16,8 +16,11 @@
 #include "store/UserLimits.h"
 
 #include <QFile>
+#include <QProcess>
+#include <map>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -92,6 +95,34 @@ struct Computer {
         link.reset();
     }
     bool Online() const { return link && link->Online(); }
+    // Starts a schedule of Anna's 30 minutes and Ben's 20.
+    void Run()
+    {
+        QVERIFY(cycle.Activate(AnnaThenBen("Evening", 30, 20)));
+        QVERIFY(cycle.Timing());
+    }
+};
+
+// What an owner's link last heard of the computers, and of its commands.
+struct Owner : Computer {
+    std::map<QString, ComputerRow> rows;
+    std::map<qint64, std::pair<bool, QString>> answers;
+    explicit Owner(const QString& name, const QString& info) : Computer(name)
+    {
+        Connect(info);
+        QObject::connect(link.get(), &ServerLink::ComputersChanged, link.get(), [this](const std::vector<ComputerRow>& all) {
+            rows.clear();
+            for (const ComputerRow& r : all) rows[r.Name] = r;
+        });
+        QObject::connect(link.get(), &ServerLink::CommandAnswered, link.get(),
+                         [this](qint64 request, bool done, const QString& answer) { answers[request] = {done, answer}; });
+        link->WatchComputers(true);
+    }
+    QString Answer(qint64 request) const
+    {
+        const auto it = answers.find(request);
+        return it == answers.end() ? QString() : (it->second.first ? "done: " : "not done: ") + it->second.second;
+    }
 };
 
 }
@@ -237,6 +268,221 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(Value("SELECT count(*) || ' ' || count(DISTINCT id) || ' ' || string_agg(user_name, ',' ORDER BY ended) FROM rotapass.turns"),
                  "5 5 Anna,Ben,Carl,Carl,Carl");
+    }
+
+    // A server that is down when the program starts, or cuts the computer off, costs the cycle nothing.
+    void aComputerOutOfReachGoesOnAndComesBack()
+    {
+        pg.Stop();
+        Computer c("c");
+        c.Connect(pg.Conninfo("owner1"));
+        c.Run();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.link->Problem().isEmpty(), kWait);
+        QVERIFY(!c.Online());
+        QVERIFY(pg.Restart());
+        QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT state || ' ' || user_name FROM rotapass.cycles WHERE computer = 'c'"), "running Anna", kWait);
+
+        // The server ends the computer's connection; it is back on its own, and tells what happened meanwhile.
+        QCOMPARE(Value("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE application_name = 'Rotapass 97 (c)'"), "1");
+        c.cycle.Pause(c.cycle.Token());
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT state FROM rotapass.cycles WHERE computer = 'c'"), "paused", kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
+    }
+
+    // A stopped server (SIGSTOP) answers nothing: the link gives up on it, the cycle goes on, and what it owes goes later.
+    void aStoppedServerHoldsNothingUp()
+    {
+        Computer c("c");
+        c.timing.DeadlineMs = 500;
+        c.Connect(pg.Conninfo("owner1"));
+        QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
+        c.Run();
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT state || ' ' || user_name FROM rotapass.cycles WHERE computer = 'c'"), "running Anna", kWait);
+        const QString before = Value("SELECT count(*) FROM rotapass.turns WHERE computer = 'c'");
+
+        pg.Pause(true);
+        c.cycle.NextTurn(c.cycle.Token()); // Anna's turn is recorded while the server cannot hear of it
+        QVERIFY(c.cycle.Timing());
+        QCOMPARE(c.cycle.Status().User, QString("Ben"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c.Online(), kWait);
+        pg.Pause(false);
+
+        QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT state || ' ' || user_name FROM rotapass.cycles WHERE computer = 'c'"), "running Ben", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT count(*) FROM rotapass.turns WHERE computer = 'c'"), QString::number(before.toInt() + 1), kWait);
+    }
+
+    // Each command is carried out once or not at all, and its sender told which.
+    void commandsAreCarriedOutOnce()
+    {
+        Computer b("b");
+        b.Connect(pg.Conninfo("owner2"));
+        QTRY_VERIFY_WITH_TIMEOUT(b.Online(), kWait);
+        b.Run();
+        Owner a("a", pg.Conninfo("owner1")), c("c", pg.Conninfo("owner1"));
+        QTRY_VERIFY_WITH_TIMEOUT(a.rows.count("b") && a.rows["b"].Cycle.State == "running" && !a.rows["b"].Offline, kWait);
+        QCOMPARE(a.rows["b"].Cycle.User, QString("Anna"));
+        QVERIFY(a.rows["b"].Cycle.SecondsLeft > 29 * 60 && a.rows["b"].Cycle.SecondsLeft <= 30 * 60);
+        const qint64 serial = a.rows["b"].Cycle.Serial;
+        QCOMPARE(serial, b.tie->Serial());
+
+        struct Step {
+            const char* command;
+            int minutes;
+            const char* answer;
+        };
+        for (const Step& step : {Step{"pause", 0, "done: Paused."}, Step{"pause", 0, "not done: The turn is paused already."},
+                                 Step{"continue", 0, "done: Continued."}, Step{"add-minutes", 5, "done: 5 minutes added."},
+                                 Step{"add-minutes", 61, "not done: The server did not take the command: "},
+                                 Step{"add-minutes", 0, "not done: Between 1 and 60 minutes may be added."},
+                                 Step{"reboot", 0, "not done: The server did not take the command: "}}) {
+            const qint64 r = a.link->Send("b", step.command, step.minutes, serial);
+            QTRY_VERIFY_WITH_TIMEOUT(!a.Answer(r).isEmpty(), kWait);
+            QVERIFY2(a.Answer(r).startsWith(step.answer), qPrintable(a.Answer(r)));
+        }
+        QVERIFY(!b.cycle.Paused());
+        QCOMPARE(b.cycle.Extension(), 5);
+
+        // Two owners press Next Turn for the same turn at the same moment: one turn ends.
+        const qint64 one = a.link->Send("b", "next-turn", 0, serial), other = c.link->Send("b", "next-turn", 0, serial);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.Answer(one).isEmpty() && !c.Answer(other).isEmpty(), kWait);
+        QCOMPARE(QStringList({a.Answer(one), c.Answer(other)}).filter("done: The next turn has begun.").size() - QStringList({a.Answer(one), c.Answer(other)}).filter("not done").size(), 0);
+        QVERIFY(QStringList({a.Answer(one), c.Answer(other)}).contains("not done: That turn has ended already."));
+        QCOMPARE(b.cycle.Status().User, QString("Ben"));
+        QCOMPARE(b.cycle.Entry(), 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(a.rows["b"].Cycle.Serial != serial, kWait);
+        const qint64 stop = a.link->Send("b", "stop", 0, a.rows["b"].Cycle.Serial);
+        QTRY_COMPARE_WITH_TIMEOUT(a.Answer(stop), QString("done: The cycle was stopped."), kWait);
+        QVERIFY(!b.cycle.Running());
+        QTRY_COMPARE_WITH_TIMEOUT(a.rows["b"].Cycle.State, QString("idle"), kWait);
+
+        // A computer that is not there never gets it, not even when it comes back.
+        b.Disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(a.rows["b"].Offline, kWait);
+        b.Run();
+        const qint64 lost = a.link->Send("b", "pause", 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(a.Answer(lost), QString("not done: The computer did not answer in time."), kWait);
+        b.Connect(pg.Conninfo("owner2"));
+        QTRY_VERIFY_WITH_TIMEOUT(b.Online(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.rows["b"].Offline, kWait);
+        QVERIFY(!b.cycle.Paused());
+        QCOMPARE(Value("SELECT string_agg(state, ',' ORDER BY id) FROM rotapass.commands WHERE computer = 'b'"),
+                 "done,refused,done,done,refused,done,refused,done,expired");
+    }
+
+    // A computer's login reads what is shared, and writes only its own cycle and turns.
+    void aComputerRoleIsConfined()
+    {
+        Computer lab1("lab1");
+        lab1.Connect(pg.Conninfo("lab1"));
+        QTRY_VERIFY_WITH_TIMEOUT(lab1.Online(), kWait);
+        QVERIFY(!lab1.link->IsOwner());
+        QTRY_COMPARE_WITH_TIMEOUT(FileBytes(lab1.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\nDora\r\n"), kWait);
+        lab1.Run();
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT state FROM rotapass.cycles WHERE computer = 'lab1'"), "running", kWait);
+
+        QSignalSpy told(lab1.link.get(), &ServerLink::SharedChanged);
+        WriteNames(lab1.setup, {"Mallory"});
+        lab1.link->LocalChanged(SharedKind::Names);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, kWait);
+        QVERIFY2(told[0][1].toString().startsWith("The server did not take the change: permission denied"), qPrintable(told[0][1].toString()));
+        QCOMPARE(FileBytes(lab1.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\nDora\r\n"));
+
+        pg.Sql("INSERT INTO rotapass.commands (computer, command) VALUES ('b', 'pause')");
+        ServerConnection as;
+        QVERIFY(as.Open(pg.Conninfo("lab1"), "test"));
+        struct Try {
+            const char* sql;
+            const char* outcome; // the first value, or the error's beginning
+        };
+        for (const Try& t : {Try{"SELECT count(*) FROM rotapass.commands WHERE computer <> 'lab1'", "0"},
+                             Try{"UPDATE rotapass.cycles SET state = 'idle' WHERE computer <> 'lab1' RETURNING computer", ""},
+                             Try{"UPDATE rotapass.commands SET state = 'done' WHERE computer = 'b' RETURNING id", ""},
+                             Try{"INSERT INTO rotapass.turns (id, computer, started, ended, schedule, user_name, planned, used, added, ended_how) "
+                                 "VALUES (repeat('a', 64), 'b', now(), now(), 'x', 'y', 1, 1, 0, 'time up')", "new row violates row-level security"},
+                             Try{"INSERT INTO rotapass.cycles (computer, state) VALUES ('b', 'idle')", "new row violates row-level security"},
+                             Try{"DELETE FROM rotapass.limits", "permission denied"},
+                             Try{"INSERT INTO rotapass.computers (name, login) VALUES ('spoof', 'owner1')", "new row violates row-level security"},
+                             Try{"SELECT count(*) > 0 FROM rotapass.turns WHERE computer <> 'lab1'", "t"}}) {
+            const SqlResult r = as.Exec(t.sql);
+            const QString got = r.Ok ? QString::fromUtf8(r.Value(0, 0)) : r.Error;
+            QVERIFY2(*t.outcome ? got.startsWith(t.outcome) : r.Ok && r.Rows.empty(), qPrintable(QString(t.sql) + " -> " + got));
+        }
+
+        // Another lab computer cannot take this one's name.
+        Computer spoof("lab1");
+        spoof.Connect(pg.Conninfo("lab2"));
+        QTRY_COMPARE_WITH_TIMEOUT(spoof.link->Problem(), QString("The computer name lab1 belongs to another login on the server."), kWait);
+    }
+
+    // Rows that another hand put on the server past its checks are not taken into the local files.
+    void hostileRowsAreNotTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("mend");
+        QTest::newRow("a line break in a name") << "names"
+            << "ALTER TABLE rotapass.user_names DROP CONSTRAINT user_names_name_check; UPDATE rotapass.user_names SET name = 'An' || chr(13) || chr(10) || 'na' WHERE position = 0"
+            << "UPDATE rotapass.user_names SET name = 'Anna' WHERE position = 0";
+        QTest::newRow("a name of 300 letters") << "names"
+            << "UPDATE rotapass.user_names SET name = repeat('x', 300) WHERE position = 0"
+            << "UPDATE rotapass.user_names SET name = 'Anna' WHERE position = 0";
+        QTest::newRow("a name no code page spells") << "names"
+            << "UPDATE rotapass.user_names SET name = 'Anna ' || chr(8364) || chr(128512) WHERE position = 0"
+            << "UPDATE rotapass.user_names SET name = 'Anna' WHERE position = 0";
+        QTest::newRow("a turn of 70000 minutes") << "schedules"
+            << "ALTER TABLE rotapass.schedule_turns DROP CONSTRAINT schedule_turns_minutes_check; UPDATE rotapass.schedule_turns SET minutes = 70000"
+            << "UPDATE rotapass.schedule_turns SET minutes = 45";
+        QTest::newRow("a limit past the day") << "limits"
+            << "ALTER TABLE rotapass.limits DROP CONSTRAINT limits_minutes_a_day_check; UPDATE rotapass.limits SET minutes_a_day = 5000"
+            << "UPDATE rotapass.limits SET minutes_a_day = NULL";
+    }
+    void hostileRowsAreNotTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, damage);
+        QFETCH(QString, mend);
+        Computer c("c");
+        c.Connect(pg.Conninfo("owner1"));
+        QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(c.setup.LimitsFile()), kWait);
+        const QByteArray names = FileBytes(c.setup.UserNamesFile()), schedules = FileBytes(c.setup.SchedulesFile()),
+                         limits = FileBytes(c.setup.LimitsFile());
+        QSignalSpy changed(c.link.get(), &ServerLink::SharedChanged);
+        QCOMPARE(pg.Sql(damage + "; UPDATE rotapass.revisions SET revision = revision + 1 WHERE kind = '" + kind + "'; SELECT 'ok'"), "ok");
+        // Notifications come in order: once the mended rows are in, the damaged ones were seen and passed over.
+        QCOMPARE(pg.Sql(mend + "; UPDATE rotapass.revisions SET revision = revision + 1 WHERE kind = '" + kind + "'; SELECT 'ok'"), "ok");
+        QTRY_VERIFY_WITH_TIMEOUT(c.link->Online() && Value("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'Rotapass 97 (c)' AND state = 'idle'") == "1", kWait);
+        QTest::qWait(300);
+        QCOMPARE(FileBytes(c.setup.UserNamesFile()), names);
+        if (kind != "schedules") QCOMPARE(FileBytes(c.setup.SchedulesFile()), schedules);
+        if (kind == "schedules") QTRY_COMPARE_WITH_TIMEOUT(qFromLittleEndian<quint16>(FileBytes(c.setup.SchedulesFile()).constData() + 105 + 26), quint16(45), kWait);
+        if (kind != "limits") QCOMPARE(FileBytes(c.setup.LimitsFile()), limits);
+        for (const QList<QVariant>& signal : changed) QCOMPARE(signal.at(0).value<SharedKind>(), SharedData::KindNamed(kind).value());
+    }
+
+    // rotapass --init-server as a user runs it.
+    void initServerFromTheCommandLine()
+    {
+        QCOMPARE(pg.Sql("CREATE DATABASE other"), "");
+        const QString other = pg.Conninfo().replace("dbname=rotapass", "dbname=other");
+        struct Run {
+            QString conninfo;
+            int exit;
+            const char* says;
+        };
+        for (const Run& run : {Run{other, 0, "The server's schema was made (version 1)."}, Run{other, 0, "The server's schema is at version 1."},
+                               Run{"host=/nonexistent dbname=rotapass", 1, "The server cannot be reached: "},
+                               Run{"nonsense", 1, "The server cannot be reached: "}}) {
+            QProcess p;
+            p.start(ROTAPASS_EXE, {"--init-server", run.conninfo});
+            QVERIFY(p.waitForFinished(60000));
+            const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+            QCOMPARE(p.exitCode(), run.exit);
+            QVERIFY2(out.startsWith(run.says), qPrintable(out));
+        }
     }
 };
 
