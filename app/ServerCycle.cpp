@@ -23,7 +23,7 @@ ServerCycle::ServerCycle(TurnCycle& cycle, CycleFiles& files, const Setup& where
     connect(&Link, &ServerLink::CommandArrived, this, &ServerCycle::Apply);
     connect(&Link, &ServerLink::OtherTurns, this, [this](const std::vector<TurnRecord>& turns) { Files.OtherComputers = turns; });
     connect(&Link, &ServerLink::SharedChanged, this, [this](SharedKind kind) {
-        if (kind == SharedKind::Limits) Files.SetLimits(LimitsFile::Read(Where.LimitsFile()));
+        if (kind == SharedKind::Limits) Files.SetLimits(Link.ServerLimits());
     });
     Files.Recorded = [this] { Link.TurnRecorded(); };
     Report();

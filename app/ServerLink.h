@@ -2,6 +2,7 @@
 #include "store/SharedData.h"
 #include "store/Setup.h"
 #include "store/TurnLog.h"
+#include "store/UserLimits.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -87,6 +88,8 @@ public:
 
     // The role the connection has on the server: the owner may edit and command.
     bool IsOwner() const { return Owner; }
+    // The limits as the server last gave them, read on the worker; for the cycle when SharedChanged tells of them.
+    const std::vector<UserLimits>& ServerLimits() const { return Limits; }
 
 signals:
     void OnlineChanged(bool online, const QString& problem);
@@ -108,5 +111,6 @@ private:
     bool IsOnline = false;
     bool Owner = false;
     QString LastProblem;
+    std::vector<UserLimits> Limits;
     qint64 Requests = 0;
 };

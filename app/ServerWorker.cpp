@@ -326,7 +326,12 @@ bool ServerWorker::Pull(SharedKind kind, const QString& refusal)
     }
     Sync.Kinds[kind] = {ToInt(r.Value(0, 0), 0, Q_INT64_C(1) << 62), ServerSync::HashOf(*local)};
     Sync.Write(Where.StateFolder + "/server.sync");
-    if (old != local || !refusal.isEmpty()) Tell([kind, refusal](ServerLink& l) { emit l.SharedChanged(kind, refusal); });
+    if (old == local && refusal.isEmpty()) return true;
+    std::vector<UserLimits> limits = kind == SharedKind::Limits ? LimitsFile::Parse(*local) : std::vector<UserLimits>();
+    Tell([kind, refusal, limits = std::move(limits)](ServerLink& l) {
+        if (kind == SharedKind::Limits) l.Limits = limits;
+        emit l.SharedChanged(kind, refusal);
+    });
     return true;
 }
 

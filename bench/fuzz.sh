@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_schedfile fuzz_userfile fuzz_settings fuzz_profile_edit fuzz_number fuzz_wave fuzz_cyclestate fuzz_ownerlock fuzz_turnlog)
+((${#targets[@]})) || targets=(fuzz_schedfile fuzz_userfile fuzz_settings fuzz_profile_edit fuzz_number fuzz_wave fuzz_cyclestate fuzz_ownerlock fuzz_turnlog fuzz_limits fuzz_shared)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DROTAPASS_SANITIZE=ON -DROTAPASS_FUZZ=ON -DROTAPASS_BENCH=OFF >/dev/null

@@ -463,6 +463,41 @@ private slots:
         for (const QList<QVariant>& signal : changed) QCOMPARE(signal.at(0).value<SharedKind>(), SharedData::KindNamed(kind).value());
     }
 
+    // The README's way: an owner who may make roles, not a superuser, builds the server, and two computers share it.
+    void anOwnerWithoutSuperuserRightsSetsUpAServer()
+    {
+        QCOMPARE(pg.Sql("CREATE ROLE anna LOGIN CREATEROLE"), "");
+        QCOMPARE(pg.Sql("CREATE DATABASE family OWNER anna"), "");
+        const auto as = [&](const QString& role) { return pg.Conninfo(role).replace("dbname=rotapass", "dbname=family"); };
+        Computer annas("annas"), kitchen("kitchen"), study("study");
+        Fill(annas);
+        QString told;
+        QCOMPARE(InitServer(as("anna"), annas.setup, annas.name, &told), 0);
+        ServerConnection anna;
+        QVERIFY(anna.Open(as("anna"), "test"));
+        for (const char* sql : {"GRANT rotapass_owner TO anna", "CREATE ROLE kitchen LOGIN IN ROLE rotapass_computer",
+                                "CREATE ROLE study LOGIN IN ROLE rotapass_computer"})
+            QVERIFY2(anna.Exec(sql).Ok, sql);
+
+        Owner owner("annas", as("anna"));
+        kitchen.Connect(as("kitchen"));
+        study.Connect(as("study"));
+        QTRY_VERIFY_WITH_TIMEOUT(owner.Online() && kitchen.Online() && study.Online(), kWait);
+        QVERIFY(owner.link->IsOwner() && !kitchen.link->IsOwner());
+        QTRY_COMPARE_WITH_TIMEOUT(FileBytes(study.setup.SchedulesFile()), FileBytes(annas.setup.SchedulesFile()), kWait);
+        QCOMPARE(FileBytes(kitchen.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\n"));
+
+        kitchen.Run();
+        QTRY_VERIFY_WITH_TIMEOUT(owner.rows.count("kitchen") && owner.rows["kitchen"].Cycle.State == "running", kWait);
+        const qint64 next = owner.link->Send("kitchen", "next-turn", 0, owner.rows["kitchen"].Cycle.Serial);
+        QTRY_COMPARE_WITH_TIMEOUT(owner.Answer(next), QString("done: The next turn has begun."), kWait);
+        QCOMPARE(kitchen.cycle.Status().User, QString("Ben"));
+        // Anna's turn on the kitchen computer counts against her 60 minutes on the study computer.
+        QTRY_VERIFY_WITH_TIMEOUT(!study.files.OtherComputers.empty(), kWait);
+        QCOMPARE(study.files.OtherComputers.back().User, QString("Anna"));
+        QCOMPARE(study.files.OtherComputers.back().Ended, QString(kEndedNextTurn));
+    }
+
     // rotapass --init-server as a user runs it.
     void initServerFromTheCommandLine()
     {
