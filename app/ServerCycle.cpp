@@ -15,8 +15,8 @@ QString Tr(const char* text)
 
 }
 
-ServerCycle::ServerCycle(TurnCycle& cycle, CycleFiles& files, const Setup& where, ServerLink& link)
-    : QObject(&link), Cycle(cycle), Files(files), Where(where), Link(link), Base(QDateTime::currentMSecsSinceEpoch() * 1000)
+ServerCycle::ServerCycle(TurnCycle& cycle, CycleFiles& files, const Setup&, ServerLink& link)
+    : QObject(&link), Cycle(cycle), Files(files), Link(link), Base(QDateTime::currentMSecsSinceEpoch() * 1000)
 {
     connect(&Cycle, &TurnCycle::Changed, this, &ServerCycle::Report);
     connect(&Cycle, &TurnCycle::NoticeRequested, this, &ServerCycle::Report);

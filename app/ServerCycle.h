@@ -26,7 +26,6 @@ private:
     void Apply(const ServerCommand& command);
     TurnCycle& Cycle;
     CycleFiles& Files;
-    const Setup& Where;
     ServerLink& Link;
     const qint64 Base; // the start of this run, for serials no earlier run gave
 };
