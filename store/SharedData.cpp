@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -43,7 +44,8 @@ std::optional<int> Whole(const QJsonValue& value, int low, int high)
 {
     if (!value.isDouble()) return std::nullopt;
     const double d = value.toDouble();
-    if (d != double(qint64(d)) || d < low || d > high) return std::nullopt;
+    if (!(d >= low && d <= high) || d != std::floor(d)) return std::nullopt; // NaN fails the first
+
     return int(d);
 }
 

@@ -252,12 +252,15 @@ private slots:
         // Ended 30 minutes ago by the server's clock, whatever this computer's said.
         QCOMPARE(Value("SELECT abs(extract(epoch FROM now() - ended) - 1800) < 30 FROM rotapass.turns WHERE user_name = 'Ben'"), "t");
 
+        // Killed in the middle of a cycle: the turn that ends meanwhile waits with the others.
+        c.Run();
         pg.Kill();
         QTRY_VERIFY_WITH_TIMEOUT(!c.Online(), kWait);
         for (int i = 0; i < 3; ++i) record(Turn("Carl", itsNow.addSecs(-600 + 60 * i), 1));
+        c.cycle.NextTurn(c.cycle.Token());
         QVERIFY(pg.Restart());
         QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT count(*) FROM rotapass.turns"), "5", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT count(*) FROM rotapass.turns"), "6", kWait);
 
         // Delivered again from the start, as after a lost answer: still five.
         c.Disconnect();
@@ -266,8 +269,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(c.setup.StateFolder + "/server.sync"), kWait);
         QTest::qWait(500);
-        QCOMPARE(Value("SELECT count(*) || ' ' || count(DISTINCT id) || ' ' || string_agg(user_name, ',' ORDER BY ended) FROM rotapass.turns"),
-                 "5 5 Anna,Ben,Carl,Carl,Carl");
+        QCOMPARE(Value("SELECT count(*) || ' ' || count(DISTINCT id) || ' ' || string_agg(user_name || ' ' || ended_how, ',' ORDER BY user_name, ended) FROM rotapass.turns"),
+                 "6 6 Anna time up,Anna next turn,Ben next turn,Carl time up,Carl time up,Carl time up");
     }
 
     // A server that is down when the program starts, or cuts the computer off, costs the cycle nothing.
