@@ -6,20 +6,11 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ServerInit", text);
-}
-
-}
-
 int InitServer(const QString& conninfo, const Setup& where, const QString& computer, QString* told)
 {
     ServerConnection server(60000);
     if (!server.Open(conninfo, QStringLiteral("Rotapass 97 (%1)").arg(computer))) {
-        *told = Tr("The server cannot be reached: %1").arg(server.Error());
+        *told = QCoreApplication::translate("ServerInit", "The server cannot be reached: %1").arg(server.Error());
         return 1;
     }
     QString error;
@@ -29,7 +20,7 @@ int InitServer(const QString& conninfo, const Setup& where, const QString& compu
         return 1;
     }
     QStringList lines;
-    lines << (created ? Tr("The server's schema was made (version %1).") : Tr("The server's schema is at version %1."))
+    lines << (created ? QCoreApplication::translate("ServerInit", "The server's schema was made (version %1).") : QCoreApplication::translate("ServerInit", "The server's schema is at version %1."))
                  .arg(ServerSchema::KnownVersion());
     for (const SharedKind kind : kSharedKinds) {
         // Only what no computer has shared yet: a server in use keeps its data.
@@ -42,7 +33,9 @@ int InitServer(const QString& conninfo, const Setup& where, const QString& compu
         const std::optional<QByteArray> local = SharedData::ReadLocal(where, kind);
         const std::optional<QByteArray> json = local ? SharedData::ToJson(kind, *local) : std::nullopt;
         if (!json) {
-            *told = Tr("The %1 of this computer cannot be read.").arg(QString::fromLatin1(SharedData::KindName(kind)));
+            *told = kind == SharedKind::Names       ? QCoreApplication::translate("ServerInit", "The user names of this computer cannot be read.")
+                    : kind == SharedKind::Schedules ? QCoreApplication::translate("ServerInit", "The schedules of this computer cannot be read.")
+                                                    : QCoreApplication::translate("ServerInit", "The limits of this computer cannot be read.");
             return 1;
         }
         if (*json == "[]") continue;
@@ -52,7 +45,9 @@ int InitServer(const QString& conninfo, const Setup& where, const QString& compu
             *told = refusal.isEmpty() ? server.Error() : refusal;
             return 1;
         }
-        lines << Tr("The %1 of this computer are on the server now.").arg(QString::fromLatin1(SharedData::KindName(kind)));
+        lines << (kind == SharedKind::Names       ? QCoreApplication::translate("ServerInit", "The user names of this computer are on the server now.")
+                  : kind == SharedKind::Schedules ? QCoreApplication::translate("ServerInit", "The schedules of this computer are on the server now.")
+                                                  : QCoreApplication::translate("ServerInit", "The limits of this computer are on the server now."));
     }
     *told = lines.join('\n');
     return 0;

@@ -162,11 +162,6 @@ CREATE POLICY answers_its_own ON rotapass.commands FOR UPDATE TO rotapass_comput
 
 const char* const kSteps[] = {kStep1};
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ServerSchema", text);
-}
-
 }
 
 namespace ServerSchema {
@@ -188,7 +183,7 @@ int VersionOf(ServerConnection& server, QString* error)
     bool ok = false;
     const int version = v.Value(0, 0).toInt(&ok);
     if (!v.Ok || !ok || version < 1 || version > 1000000) {
-        if (error) *error = v.Ok ? Tr("The server's schema version cannot be read.") : v.Error;
+        if (error) *error = v.Ok ? QCoreApplication::translate("ServerSchema", "The server's schema version cannot be read.") : v.Error;
         return -1;
     }
     return version;
@@ -211,7 +206,7 @@ bool Migrate(ServerConnection& server, QString* error, bool* created)
     if (created) *created = version == 0;
     if (version > KnownVersion()) {
         if (error)
-            *error = Tr("The server's schema is version %1; this Rotapass 97 knows versions up to %2. Use a newer Rotapass 97.")
+            *error = QCoreApplication::translate("ServerSchema", "The server's schema is version %1; this Rotapass 97 knows versions up to %2. Use a newer Rotapass 97.")
                          .arg(version).arg(KnownVersion());
         return done(false);
     }
@@ -222,7 +217,7 @@ bool Migrate(ServerConnection& server, QString* error, bool* created)
         const SqlResult r = server.Script(script.constData());
         if (!r.Ok) {
             server.Script("ROLLBACK");
-            if (error) *error = Tr("Step %1 of the server's schema failed: %2").arg(step + 1).arg(r.Error);
+            if (error) *error = QCoreApplication::translate("ServerSchema", "Step %1 of the server's schema failed: %2").arg(step + 1).arg(r.Error);
             return done(false);
         }
     }
