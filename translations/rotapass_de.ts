@@ -328,6 +328,10 @@
         <source>--add-minutes takes a number of minutes from 1 to 60.</source>
         <translation>--add-minutes erwartet eine Minutenzahl von 1 bis 60.</translation>
     </message>
+    <message>
+        <source>Builds or updates the shared server&apos;s tables and roles at CONNINFO, a libpq connection string, and gives a new one this computer&apos;s names, schedules and limits.</source>
+        <translation>Legt die Tabellen und Rollen des gemeinsamen Servers unter CONNINFO (einer libpq-Verbindungszeichenkette) an oder aktualisiert sie und gibt einem neuen Server die Namen, Zeitpläne und Zeitlimits dieses Computers.</translation>
+    </message>
 </context>
 <context>
     <name>CycleBus</name>
@@ -869,6 +873,175 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Der Zeitplan konnte nicht aktualisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The PostgreSQL client library cannot be loaded: %1</source>
+        <translation>Die PostgreSQL-Clientbibliothek kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCycle</name>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>Es läuft kein Zeitplan.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>Es läuft keine Runde: Ihr Hinweis wird gerade angezeigt.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Diese Runde ist schon zu Ende.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>Die Runde ist schon angehalten.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>Die Runde ist nicht angehalten.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>Die nächste Runde hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>Es können 1 bis 60 Minuten hinzugefügt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) added.</source>
+        <translation>
+            <numerusform>%n Minute hinzugefügt.</numerusform>
+            <numerusform>%n Minuten hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>Der Zyklus wurde beendet.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Dieser Computer kennt diesen Befehl nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerInit</name>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema was made (version %1).</source>
+        <translation>Das Schema des Servers wurde angelegt (Version %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is at version %1.</source>
+        <translation>Das Schema des Servers ist auf Version %1.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer cannot be read.</source>
+        <translation>Die Benutzernamen dieses Computers können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer cannot be read.</source>
+        <translation>Die Zeitpläne dieses Computers können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer cannot be read.</source>
+        <translation>Die Zeitlimits dieses Computers können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer are on the server now.</source>
+        <translation>Die Benutzernamen dieses Computers sind jetzt auf dem Server.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer are on the server now.</source>
+        <translation>Die Zeitpläne dieses Computers sind jetzt auf dem Server.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer are on the server now.</source>
+        <translation>Die Zeitlimits dieses Computers sind jetzt auf dem Server.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLink</name>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>Der Server enthält noch keine Daten von Rotapass 97: Führen Sie zuerst rotapass --init-server dafür aus.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>Die Daten des Servers stammen von einer anderen Version von Rotapass 97 (Schema %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>Der Computername %1 gehört auf dem Server zu einer anderen Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>Der Server hat den Befehl nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>Der Computer hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>Der Computer hat den Befehl angenommen, aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change: %1</source>
+        <translation>Der Server hat die Änderung nicht angenommen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>The server&apos;s schema version cannot be read.</source>
+        <translation>Die Schemaversion des Servers kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is version %1; this Rotapass 97 knows versions up to %2. Use a newer Rotapass 97.</source>
+        <translation>Das Schema des Servers hat Version %1; dieses Rotapass 97 kennt Versionen bis %2. Verwenden Sie ein neueres Rotapass 97.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the server&apos;s schema failed: %2</source>
+        <translation>Schritt %1 des Serverschemas ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SharedData</name>
+    <message>
+        <source>The user names were changed on another computer.</source>
+        <translation>Die Benutzernamen wurden auf einem anderen Computer geändert.</translation>
+    </message>
+    <message>
+        <source>The schedules were changed on another computer.</source>
+        <translation>Die Zeitpläne wurden auf einem anderen Computer geändert.</translation>
+    </message>
+    <message>
+        <source>The limits were changed on another computer.</source>
+        <translation>Die Zeitlimits wurden auf einem anderen Computer geändert.</translation>
     </message>
 </context>
 <context>

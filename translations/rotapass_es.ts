@@ -328,6 +328,10 @@
         <source>--add-minutes takes a number of minutes from 1 to 60.</source>
         <translation>--add-minutes requiere un número de minutos de 1 a 60.</translation>
     </message>
+    <message>
+        <source>Builds or updates the shared server&apos;s tables and roles at CONNINFO, a libpq connection string, and gives a new one this computer&apos;s names, schedules and limits.</source>
+        <translation>Crea o actualiza las tablas y los roles del servidor compartido en CONNINFO, una cadena de conexión de libpq, y da a uno nuevo los nombres, horarios y límites de este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>CycleBus</name>
@@ -869,6 +873,175 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>No se ha podido actualizar el horario.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The PostgreSQL client library cannot be loaded: %1</source>
+        <translation>No se puede cargar la biblioteca cliente de PostgreSQL: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCycle</name>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>No hay ningún horario en curso.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>No hay ningún turno en curso: se está mostrando su aviso.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Ese turno ya ha terminado.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>El turno ya está en pausa.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pausa.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>El turno no está en pausa.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Continuado.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>Ha empezado el siguiente turno.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>Se pueden añadir entre 1 y 60 minutos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) added.</source>
+        <translation>
+            <numerusform>%n minuto añadido.</numerusform>
+            <numerusform>%n minutos añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>Se ha detenido el ciclo.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Este equipo no conoce esa orden.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerInit</name>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>No se puede acceder al servidor: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema was made (version %1).</source>
+        <translation>Se ha creado el esquema del servidor (versión %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is at version %1.</source>
+        <translation>El esquema del servidor está en la versión %1.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer cannot be read.</source>
+        <translation>No se pueden leer los nombres de usuario de este equipo.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer cannot be read.</source>
+        <translation>No se pueden leer los horarios de este equipo.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer cannot be read.</source>
+        <translation>No se pueden leer los límites de este equipo.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer are on the server now.</source>
+        <translation>Los nombres de usuario de este equipo ya están en el servidor.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer are on the server now.</source>
+        <translation>Los horarios de este equipo ya están en el servidor.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer are on the server now.</source>
+        <translation>Los límites de este equipo ya están en el servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLink</name>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>El servidor aún no tiene datos de Rotapass 97: ejecute primero rotapass --init-server para él.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>Los datos del servidor son de otra versión de Rotapass 97 (esquema %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>El nombre de equipo %1 pertenece a otro inicio de sesión en el servidor.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>No se puede acceder al servidor.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>El servidor no aceptó la orden: %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>El equipo no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>El equipo recibió la orden pero no respondió.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change: %1</source>
+        <translation>El servidor no aceptó el cambio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>The server&apos;s schema version cannot be read.</source>
+        <translation>No se puede leer la versión del esquema del servidor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is version %1; this Rotapass 97 knows versions up to %2. Use a newer Rotapass 97.</source>
+        <translation>El esquema del servidor es la versión %1; este Rotapass 97 conoce versiones hasta la %2. Use un Rotapass 97 más reciente.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the server&apos;s schema failed: %2</source>
+        <translation>Falló el paso %1 del esquema del servidor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SharedData</name>
+    <message>
+        <source>The user names were changed on another computer.</source>
+        <translation>Los nombres de usuario se cambiaron en otro equipo.</translation>
+    </message>
+    <message>
+        <source>The schedules were changed on another computer.</source>
+        <translation>Los horarios se cambiaron en otro equipo.</translation>
+    </message>
+    <message>
+        <source>The limits were changed on another computer.</source>
+        <translation>Los límites se cambiaron en otro equipo.</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,10 @@
         <source>--add-minutes takes a number of minutes from 1 to 60.</source>
         <translation>--add-minutes attend un nombre de minutes de 1 à 60.</translation>
     </message>
+    <message>
+        <source>Builds or updates the shared server&apos;s tables and roles at CONNINFO, a libpq connection string, and gives a new one this computer&apos;s names, schedules and limits.</source>
+        <translation>Crée ou met à jour les tables et les rôles du serveur partagé à CONNINFO, une chaîne de connexion libpq, et donne à un nouveau serveur les noms, plannings et limites de cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>CycleBus</name>
@@ -869,6 +873,175 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Impossible de mettre à jour le planning.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The PostgreSQL client library cannot be loaded: %1</source>
+        <translation>La bibliothèque cliente PostgreSQL ne peut pas être chargée : %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCycle</name>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>Aucun planning en cours.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>Aucun tour n&apos;est en cours : l&apos;avis de fin de tour est affiché.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Ce tour est déjà terminé.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>Le tour est déjà en pause.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>Le tour n&apos;est pas en pause.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Repris.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>Le tour suivant a commencé.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>On peut ajouter de 1 à 60 minutes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) added.</source>
+        <translation>
+            <numerusform>%n minute ajoutée.</numerusform>
+            <numerusform>%n minutes ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>Le cycle a été arrêté.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Cet ordinateur ne connaît pas cette commande.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerInit</name>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>Le serveur est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema was made (version %1).</source>
+        <translation>Le schéma du serveur a été créé (version %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is at version %1.</source>
+        <translation>Le schéma du serveur est à la version %1.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer cannot be read.</source>
+        <translation>Les noms d&apos;utilisateur de cet ordinateur ne peuvent pas être lus.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer cannot be read.</source>
+        <translation>Les plannings de cet ordinateur ne peuvent pas être lus.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer cannot be read.</source>
+        <translation>Les limites de cet ordinateur ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer are on the server now.</source>
+        <translation>Les noms d&apos;utilisateur de cet ordinateur sont maintenant sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer are on the server now.</source>
+        <translation>Les plannings de cet ordinateur sont maintenant sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer are on the server now.</source>
+        <translation>Les limites de cet ordinateur sont maintenant sur le serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLink</name>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>Le serveur ne contient pas encore de données de Rotapass 97 : exécutez d&apos;abord rotapass --init-server pour lui.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>Les données du serveur sont d&apos;une autre version de Rotapass 97 (schéma %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>Le nom d&apos;ordinateur %1 appartient à un autre identifiant sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>Le serveur n&apos;a pas accepté la commande : %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>L&apos;ordinateur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>L&apos;ordinateur a pris la commande mais n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change: %1</source>
+        <translation>Le serveur n&apos;a pas accepté la modification : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>The server&apos;s schema version cannot be read.</source>
+        <translation>La version du schéma du serveur ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is version %1; this Rotapass 97 knows versions up to %2. Use a newer Rotapass 97.</source>
+        <translation>Le schéma du serveur est en version %1 ; ce Rotapass 97 connaît les versions jusqu&apos;à %2. Utilisez un Rotapass 97 plus récent.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the server&apos;s schema failed: %2</source>
+        <translation>L&apos;étape %1 du schéma du serveur a échoué : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SharedData</name>
+    <message>
+        <source>The user names were changed on another computer.</source>
+        <translation>Les noms d&apos;utilisateur ont été modifiés sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The schedules were changed on another computer.</source>
+        <translation>Les plannings ont été modifiés sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The limits were changed on another computer.</source>
+        <translation>Les limites ont été modifiées sur un autre ordinateur.</translation>
     </message>
 </context>
 <context>

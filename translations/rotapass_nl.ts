@@ -328,6 +328,10 @@
         <source>--add-minutes takes a number of minutes from 1 to 60.</source>
         <translation>--add-minutes verwacht een aantal minuten van 1 tot en met 60.</translation>
     </message>
+    <message>
+        <source>Builds or updates the shared server&apos;s tables and roles at CONNINFO, a libpq connection string, and gives a new one this computer&apos;s names, schedules and limits.</source>
+        <translation>Maakt of werkt de tabellen en rollen van de gedeelde server bij op CONNINFO, een libpq-verbindingsreeks, en geeft een nieuwe server de namen, schema&apos;s en limieten van deze computer.</translation>
+    </message>
 </context>
 <context>
     <name>CycleBus</name>
@@ -869,6 +873,175 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Kan het schema niet bijwerken.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The PostgreSQL client library cannot be loaded: %1</source>
+        <translation>De PostgreSQL-clientbibliotheek kan niet worden geladen: %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>De server antwoordde niet op tijd.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCycle</name>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>Er loopt geen schema.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>Er loopt geen beurt: de melding wordt getoond.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Die beurt is al afgelopen.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>De beurt is al gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>De beurt is niet gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Hervat.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>De volgende beurt is begonnen.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>Er kunnen 1 tot 60 minuten worden toegevoegd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) added.</source>
+        <translation>
+            <numerusform>%n minuut toegevoegd.</numerusform>
+            <numerusform>%n minuten toegevoegd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>De cyclus is gestopt.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Deze computer kent die opdracht niet.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerInit</name>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>De server is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema was made (version %1).</source>
+        <translation>Het schema van de server is aangemaakt (versie %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is at version %1.</source>
+        <translation>Het schema van de server is op versie %1.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer cannot be read.</source>
+        <translation>De gebruikersnamen van deze computer kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer cannot be read.</source>
+        <translation>De schema&apos;s van deze computer kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer cannot be read.</source>
+        <translation>De limieten van deze computer kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The user names of this computer are on the server now.</source>
+        <translation>De gebruikersnamen van deze computer staan nu op de server.</translation>
+    </message>
+    <message>
+        <source>The schedules of this computer are on the server now.</source>
+        <translation>De schema&apos;s van deze computer staan nu op de server.</translation>
+    </message>
+    <message>
+        <source>The limits of this computer are on the server now.</source>
+        <translation>De limieten van deze computer staan nu op de server.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLink</name>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>De server bevat nog geen gegevens van Rotapass 97: voer er eerst rotapass --init-server voor uit.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>De gegevens van de server zijn van een andere versie van Rotapass 97 (schema %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>De computernaam %1 hoort op de server bij een andere aanmelding.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>De server is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>De server heeft de opdracht niet aangenomen: %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>De computer antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>De computer heeft de opdracht aangenomen maar niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change: %1</source>
+        <translation>De server heeft de wijziging niet aangenomen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSchema</name>
+    <message>
+        <source>The server&apos;s schema version cannot be read.</source>
+        <translation>De schemaversie van de server kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s schema is version %1; this Rotapass 97 knows versions up to %2. Use a newer Rotapass 97.</source>
+        <translation>Het schema van de server is versie %1; deze Rotapass 97 kent versies tot en met %2. Gebruik een nieuwere Rotapass 97.</translation>
+    </message>
+    <message>
+        <source>Step %1 of the server&apos;s schema failed: %2</source>
+        <translation>Stap %1 van het serverschema is mislukt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SharedData</name>
+    <message>
+        <source>The user names were changed on another computer.</source>
+        <translation>De gebruikersnamen zijn op een andere computer gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The schedules were changed on another computer.</source>
+        <translation>De schema&apos;s zijn op een andere computer gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The limits were changed on another computer.</source>
+        <translation>De limieten zijn op een andere computer gewijzigd.</translation>
     </message>
 </context>
 <context>
