@@ -37,6 +37,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     // Answered while the rest is made, the frame it is centred by is in when it is shown.
     AskFrameAhead(this);
     ApplyPixelFonts(this);
+    ShrinkFontToFit(ui.Slogan, 14);
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
     Parking = new WindowParking(this, [this] { return Config.Values.HideIt; });
     Kept.Keep(Cycle);
