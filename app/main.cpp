@@ -253,8 +253,13 @@ void TMainWin::FormActivate()
 {
     if (!FirstActivate) return;
     FirstActivate = false;
-    TSplashScreen splash(this, Config);
-    splash.exec();
+    {
+        // What the start-up left free goes back before the splash's window takes its own.
+        ReturnFreeHeap();
+        TSplashScreen splash(this, Config);
+        splash.exec();
+    }
+    ReturnFreeHeap();
     Controller->OfferResume();
 }
 
