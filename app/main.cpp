@@ -37,6 +37,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     // Answered while the rest is made, the frame it is centred by is in when it is shown.
     AskFrameAhead(this);
     ApplyPixelFonts(this);
+    ShrinkFontToFit(ui.Slogan, 14);
     ui.MyList->setItemDelegate(new FixedRowHeight(16, ui.MyList));
     Parking = new WindowParking(this, [this] { return Config.Values.HideIt; });
     Kept.Keep(Cycle);
@@ -252,8 +253,13 @@ void TMainWin::FormActivate()
 {
     if (!FirstActivate) return;
     FirstActivate = false;
-    TSplashScreen splash(this, Config);
-    splash.exec();
+    {
+        // What the start-up left free goes back before the splash's window takes its own.
+        ReturnFreeHeap();
+        TSplashScreen splash(this, Config);
+        splash.exec();
+    }
+    ReturnFreeHeap();
     Controller->OfferResume();
 }
 

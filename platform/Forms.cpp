@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/Picture.h"
 #include "platform/System.h"
 #include "platform/WindowFrame.h"
 #include "platform/WorkArea.h"
@@ -29,6 +30,14 @@ void ApplyPixelFonts(QWidget* form, int m, int d)
 {
     ScaleFont(form, m, d);
     for (QWidget* w : form->findChildren<QWidget*>()) ScaleFont(w, m, d);
+}
+
+void ShrinkFontToFit(QLabel* label, int leastPixelSize)
+{
+    QFont font = label->font();
+    while (font.pixelSize() > leastPixelSize && QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
 }
 
 void ScaleForm(QWidget* form, int m, int d)
@@ -60,8 +69,10 @@ void ScaleDesignToFit(QWidget* form, const QRect& area)
     const int m = std::max(1, std::min(room.width() * 100 / form->width(), room.height() * 100 / form->height()));
     FormDesign(form).ScaleTo(m, 100);
     // Pictures shrink with their labels rather than being cut.
-    for (QLabel* picture : form->findChildren<QLabel*>())
-        if (!picture->pixmap().isNull()) picture->setScaledContents(true);
+    for (QLabel* picture : form->findChildren<QLabel*>()) {
+        const auto* own = qobject_cast<Picture*>(picture);
+        if (!picture->pixmap().isNull() || (own && !own->Image().isNull())) picture->setScaledContents(true);
+    }
 }
 
 void CenterOnScreen(QWidget* window)

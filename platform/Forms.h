@@ -1,10 +1,16 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
+
 // Form designs give font heights in pixels as the dynamic property
 // "pixelSize" (Designer's font property knows only points). Applies them,
 // scaled by m / d.
 void ApplyPixelFonts(QWidget* form, int m = 1, int d = 1);
+
+// A one-line label whose text is wider than the label (a longer translation) takes a smaller
+// font, down to a least pixel size.
+void ShrinkFontToFit(QLabel* label, int leastPixelSize);
 
 // Scales the client size, every control's position and size, and the font
 // heights by m / d, keeping the window's position.

@@ -5,3 +5,6 @@
 // the root directory gives the empty text.
 QString DirOfExe(const QString& exePath);
 QString ExeFilePath();
+
+// Gives the pages of the heap that nothing uses back to the system (glibc keeps them).
+void ReturnFreeHeap();

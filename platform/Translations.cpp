@@ -14,6 +14,12 @@ QLocale& Chosen()
     return locale;
 }
 
+QString& ChosenLanguage()
+{
+    static QString language;
+    return language;
+}
+
 // "de_AT.UTF-8@euro" as "de_AT"; nothing for a name that is no language.
 QString LanguageOf(QString name)
 {
@@ -72,6 +78,7 @@ QString LoadTranslations(QCoreApplication& app)
     }
     Loaded().clear();
     Chosen() = QLocale(QLocale::English, QLocale::UnitedStates);
+    ChosenLanguage().clear();
     for (const QString& language : WantedLanguages()) {
         const QString file = FindProgramFile("translations/rotapass_" + language + ".qm");
         QTranslator* own = file.isEmpty() ? nullptr : Install(app, file);
@@ -80,6 +87,7 @@ QString LoadTranslations(QCoreApplication& app)
         if (QTranslator* qt = Install(app, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             Loaded().push_back(qt);
         Chosen() = QLocale(language);
+        ChosenLanguage() = language;
         return language;
     }
     return QString();
@@ -88,4 +96,9 @@ QString LoadTranslations(QCoreApplication& app)
 QLocale ProgramLocale()
 {
     return Chosen();
+}
+
+QString ProgramLanguage()
+{
+    return ChosenLanguage();
 }

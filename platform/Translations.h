@@ -23,3 +23,6 @@ void UseEnglishPlurals();
 
 // The locale of the texts shown: the translation's, or English.
 QLocale ProgramLocale();
+
+// The language the translation was loaded for ("de", "de_AT"), or empty for English.
+QString ProgramLanguage();

@@ -28,7 +28,9 @@ expected=(
   share/dbus-1/interfaces/$id.Cycle.xml
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
-for language in de es fr nl; do expected+=("share/rotapass/translations/rotapass_$language.qm"); done
+for language in de es fr nl; do
+  expected+=("share/rotapass/translations/rotapass_$language.qm" "share/rotapass/ROTAPASS.$language.html")
+done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; done
 [ -x "$prefix/bin/rotapass" ] || fail "bin/rotapass is not executable"
 # Nothing else, and above all no marker that would keep the data beside the program.
@@ -42,6 +44,7 @@ rm "$prefix/bin/$(basename "$probe")"
 expect_line() { grep -qxF "$1" <<<"$out" || fail "probe said: $out; expected the line: $1"; }
 expect_line "data=$tmp/xdg/rotapass"
 expect_line "help=$prefix/share/rotapass/ROTAPASS.html"
+expect_line "help_de=$prefix/share/rotapass/ROTAPASS.de.html"
 expect_line "sound=$prefix/share/rotapass/chime.wav"
 expect_line "module=$prefix/$libdir/rotapass/librotapass_sound.so"
 expect_line "hash_module=$prefix/$libdir/rotapass/librotapass_hash.so"

@@ -4,6 +4,7 @@
 #include "platform/ProgramFiles.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -16,5 +17,9 @@ int main(int argc, char** argv)
     std::printf("data=%s\nhelp=%s\nsound=%s\nsound_ms=%lld\nmodule=%s\nhash_module=%s\n", qPrintable(data),
                 qPrintable(FindHelpFile("ROTAPASS.HLP")), qPrintable(sound), WaveDurationMs(sound),
                 qPrintable(FindProgramModule("librotapass_sound.so")), qPrintable(FindProgramModule("librotapass_hash.so")));
+    // The German page, found through the German translation installed beside it.
+    qputenv("LANGUAGE", "de");
+    LoadTranslations(app);
+    std::printf("help_de=%s\n", qPrintable(FindHelpFile("ROTAPASS.HLP")));
     return 0;
 }

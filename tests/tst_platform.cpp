@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
+#include "platform/Translations.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 #include <fcntl.h>
@@ -31,6 +33,27 @@
 
 namespace {
 // A device that stores at most `room` bytes of any write.
+namespace {
+// The anchor names a help page defines.
+QSet<QString> AnchorsOf(const QTextDocument* document)
+{
+    QSet<QString> names;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            for (const QString& name : f.fragment().charFormat().anchorNames()) names << name;
+    return names;
+}
+
+QSet<QString> AnchorsOf(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(f.readAll()));
+    return AnchorsOf(&document);
+}
+}
+
 class ShortDevice : public QBuffer {
 public:
     qint64 room = 0;
@@ -432,6 +455,50 @@ private slots:
 
         // Escape closes it.
         QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // The page of the language the translation was loaded for, else English; each page keeps
+    // the English page's anchors, so that links into it still land.
+    void helpInLanguage_data()
+    {
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("German") << "de" << "ROTAPASS.de.html" << "Rotapass 97 – Hilfe";
+        QTest::newRow("Austrian German reads German") << "de_AT" << "ROTAPASS.de.html" << "Rotapass 97 – Hilfe";
+        QTest::newRow("French") << "fr" << "ROTAPASS.fr.html" << "Aide de Rotapass 97";
+        QTest::newRow("Spanish") << "es_ES" << "ROTAPASS.es.html" << "Ayuda de Rotapass 97";
+        QTest::newRow("unknown, then Dutch") << "xx:nl" << "ROTAPASS.nl.html" << "Help bij Rotapass 97";
+        QTest::newRow("unknown") << "xx" << "ROTAPASS.html" << "Rotapass 97 Help";
+        QTest::newRow("English") << "en_GB" << "ROTAPASS.html" << "Rotapass 97 Help";
+    }
+    void helpInLanguage()
+    {
+        QFETCH(QString, wanted);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        qputenv("LC_ALL", "C.UTF-8");
+        const auto english = [] {
+            qputenv("LANGUAGE", "C");
+            LoadTranslations(*QCoreApplication::instance());
+        };
+        const auto restore = qScopeGuard(english);
+        english();
+        const QSet<QString> anchors = AnchorsOf(FindHelpFile("ROTAPASS.HLP"));
+        QVERIFY(anchors.contains("contents") && anchors.contains("limits"));
+
+        qputenv("LANGUAGE", wanted.toLatin1());
+        LoadTranslations(*QCoreApplication::instance());
+        QCOMPARE(QFileInfo(FindHelpFile("ROTAPASS.HLP")).fileName(), page);
+        ShowHelpContents(nullptr, "ROTAPASS.HLP");
+        QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+        auto* viewer = qobject_cast<QTextBrowser*>(QApplication::topLevelWidgets().first());
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), title);
+        QCOMPARE(QFileInfo(viewer->source().toLocalFile()).fileName(), page);
+        QCOMPARE(AnchorsOf(viewer->document()), anchors);
+        viewer->close();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };

@@ -727,6 +727,10 @@
         <source>&amp;Cover Screens at Turn End</source>
         <translation>Bildschirme bei Rundenende &amp;abdecken</translation>
     </message>
+    <message>
+        <source>One computer, many people, fair turns</source>
+        <translation>Ein Computer, viele Menschen, faire Runden</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -727,6 +727,10 @@
         <source>&amp;Cover Screens at Turn End</source>
         <translation>&amp;Cubrir pantallas al final del turno</translation>
     </message>
+    <message>
+        <source>One computer, many people, fair turns</source>
+        <translation>Un ordenador, muchas personas, turnos justos</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

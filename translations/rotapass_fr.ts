@@ -727,6 +727,10 @@
         <source>&amp;Cover Screens at Turn End</source>
         <translation>&amp;Couvrir les écrans en fin de tour</translation>
     </message>
+    <message>
+        <source>One computer, many people, fair turns</source>
+        <translation>Un ordinateur, plusieurs personnes, chacun son tour</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -727,6 +727,10 @@
         <source>&amp;Cover Screens at Turn End</source>
         <translation>Schermen &amp;afdekken bij einde beurt</translation>
     </message>
+    <message>
+        <source>One computer, many people, fair turns</source>
+        <translation>Eén computer, veel mensen, eerlijke beurten</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
