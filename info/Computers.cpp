@@ -53,11 +53,11 @@ TComputers::TComputers(QWidget* owner, ServerLink& link) : QDialog(owner), Stead
     connect(ui.PauseButton, &QPushButton::clicked, this, [this] {
         const int row = SelectedRow();
         const bool paused = row >= 0 && StateOf(Rows[size_t(row)]) == State::Paused;
-        Command(ui.PauseButton, paused ? QStringLiteral("continue") : QStringLiteral("pause"));
+        Command(paused ? QStringLiteral("continue") : QStringLiteral("pause"));
     });
-    connect(ui.NextTurnButton, &QPushButton::clicked, this, [this] { Command(ui.NextTurnButton, QStringLiteral("next-turn")); });
-    connect(ui.AddMinutesButton, &QPushButton::clicked, this, [this] { Command(ui.AddMinutesButton, QStringLiteral("add-minutes"), kAddMinutes); });
-    connect(ui.StopButton, &QPushButton::clicked, this, [this] { Command(ui.StopButton, QStringLiteral("stop")); });
+    connect(ui.NextTurnButton, &QPushButton::clicked, this, [this] { Command(QStringLiteral("next-turn")); });
+    connect(ui.AddMinutesButton, &QPushButton::clicked, this, [this] { Command(QStringLiteral("add-minutes"), kAddMinutes); });
+    connect(ui.StopButton, &QPushButton::clicked, this, [this] { Command(QStringLiteral("stop")); });
     connect(ui.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     Second.setInterval(1000);
     connect(&Second, &QTimer::timeout, this, &TComputers::Tick);
@@ -134,16 +134,15 @@ void TComputers::Take(const std::vector<ComputerRow>& rows)
     const bool first = ui.Table->rowCount() == 0;
     QTableWidget* t = ui.Table;
     int again = -1;
-    {
-        const QSignalBlocker quiet(t->selectionModel());
-        Rows = rows;
-        TakenMs = SteadyMs();
-        t->setRowCount(int(Rows.size()));
-        for (int row = 0; row < int(Rows.size()); ++row) {
-            ShowRow(row);
-            if (!selected.isEmpty() && Rows[size_t(row)].Name == selected) again = row;
-        }
+    Filling = true;
+    Rows = rows;
+    TakenMs = SteadyMs();
+    t->setRowCount(int(Rows.size()));
+    for (int row = 0; row < int(Rows.size()); ++row) {
+        ShowRow(row);
+        if (!selected.isEmpty() && Rows[size_t(row)].Name == selected) again = row;
     }
+    Filling = false;
     if (selected.isEmpty() && first && !Rows.empty()) again = 0;
     if (again >= 0) t->setCurrentCell(again, std::max(0, t->currentColumn()));
     else if (!selected.isEmpty()) t->clearSelection();
@@ -154,7 +153,8 @@ void TComputers::Take(const std::vector<ComputerRow>& rows)
 qint64 TComputers::SecondsLeft(const ComputerRow& row) const
 {
     if (row.Offline || row.Cycle.State != QLatin1String("running")) return row.Cycle.SecondsLeft;
-    return std::max<qint64>(0, row.Cycle.SecondsLeft - (SteadyMs() - TakenMs) / 1000);
+    const qint64 ms = row.Cycle.SecondsLeft * 1000 - std::max<qint64>(0, SteadyMs() - TakenMs);
+    return std::max<qint64>(0, (ms + 999) / 1000);
 }
 
 void TComputers::ShowRow(int row)
@@ -189,11 +189,12 @@ void TComputers::Tick()
 
 void TComputers::UpdateButtons()
 {
+    if (Filling) return;
     const int row = SelectedRow();
     const ComputerRow* r = row >= 0 ? &Rows[size_t(row)] : nullptr;
     const State state = r ? StateOf(*r) : State::Idle;
     bool waiting = false;
-    for (const auto& [request, w] : Pending) waiting = waiting || (r && w.Computer == r->Name);
+    for (const auto& [request, computer] : Pending) waiting = waiting || (r && computer == r->Name);
     const bool usable = r && (state == State::Running || state == State::Paused) && !waiting && Link;
     const QString pause = state == State::Paused ? tr("&Continue") : tr("&Pause");
     if (ui.PauseButton->text() != pause) {
@@ -213,13 +214,13 @@ void TComputers::UpdateButtons()
     for (QPushButton* b : {ui.PauseButton, ui.NextTurnButton, ui.AddMinutesButton, ui.StopButton}) b->setAccessibleDescription(on);
 }
 
-void TComputers::Command(QPushButton* button, const QString& command, int minutes)
+void TComputers::Command(const QString& command, int minutes)
 {
     const int row = SelectedRow();
     if (row < 0 || !Link) return;
     const ComputerRow& r = Rows[size_t(row)];
     const qint64 request = Link->Send(r.Name, command, minutes, r.Cycle.Serial);
-    Pending[request] = {r.Name, button};
+    Pending[request] = r.Name;
     UpdateButtons();
 }
 
@@ -227,14 +228,13 @@ void TComputers::Answered(qint64 request, bool done, const QString& answer)
 {
     const auto it = Pending.find(request);
     if (it == Pending.end()) return; // another window's
-    QPushButton* button = it->second.Button;
     Pending.erase(it);
     Told = true;
     SetStatus(done ? tr("Done: %1").arg(answer) : tr("Not done: %1").arg(answer), true);
     UpdateButtons();
-    // Back to the button the command went from, if the focus left it only for the wait.
-    if (FocusFrom == button && focusWidget() == ui.Table && button->isEnabled()) button->setFocus(Qt::OtherFocusReason);
-    if (FocusFrom == button) FocusFrom = nullptr;
+    // Back to the button the focus left only for the wait.
+    if (FocusFrom && focusWidget() == ui.Table && FocusFrom->isEnabled()) FocusFrom->setFocus(Qt::OtherFocusReason);
+    FocusFrom = nullptr;
 }
 
 void TComputers::SetStatus(const QString& text, bool announce)

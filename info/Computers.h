@@ -42,7 +42,7 @@ private:
     void ShowRow(int row);
     qint64 SecondsLeft(const ComputerRow& row) const;
     void UpdateButtons();
-    void Command(QPushButton* button, const QString& command, int minutes = 0);
+    void Command(const QString& command, int minutes = 0);
     void Answered(qint64 request, bool done, const QString& answer);
     void SetStatus(const QString& text, bool announce);
     void Watch(bool on);
@@ -50,13 +50,10 @@ private:
     QPointer<ServerLink> Link;
     std::vector<ComputerRow> Rows;
     qint64 TakenMs = 0; // when Rows came
-    struct Waiting {
-        QString Computer;
-        QPushButton* Button = nullptr;
-    };
-    std::map<qint64, Waiting> Pending; // by request
+    std::map<qint64, QString> Pending; // the computers of the commands that wait, by request
     QPushButton* FocusFrom = nullptr; // the focus went to the table from it while its command waited
     QTimer Second;
     bool Watching = false;
+    bool Filling = false;
     bool Told = false; // the status line holds a command's answer
 };
