@@ -132,6 +132,8 @@ void THistory::TakeTurns(qint64 request, const std::vector<SharedTurn>& turns, c
     for (const QString& name : names) c->addItem(name, name);
     c->setCurrentIndex(std::max(0, c->findData(chosen)));
     ShowChosen();
+    // Grown with the other computers' users, it may reach past the screen's edge.
+    if (isVisible() && !PrimaryWorkArea().contains(QRect(FramePos(this), OuterSize(this)))) CenterOnScreen(this);
 }
 
 void THistory::ShowChosen()

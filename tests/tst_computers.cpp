@@ -431,14 +431,26 @@ private slots:
         QCOMPARE(h.ui.ComputerLabel->text(), "&Computer:");
         QCOMPARE(h.ui.ComputerLabel->buddy(), h.ui.ComputerChoice);
         QCOMPARE(h.ui.ComputerChoice->itemText(0), "All computers");
+        h.show();
+        QVERIFY(QTest::qWaitForWindowActive(&h));
         QTRY_VERIFY_WITH_TIMEOUT(h.Answered(), kWait);
         QCOMPARE(h.Computers(), (QStringList{"a", "b", "c"}));
+        // The choice first by Tab, named for a screen reader, then the table and Close as before.
+        QCOMPARE(h.focusWidget(), h.ui.ComputerChoice);
+        QCOMPARE(h.ui.ComputerChoice->accessibleName(), "Computer"); // on Linux a screen reader has it from the label, its buddy
+        QTest::keyClick(h.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(h.focusWidget(), h.ui.Table);
+        QTest::keyClick(h.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(h.focusWidget(), h.ui.CloseButton);
         QCOMPARE(week(h), (QStringList{"Anna 0 45", "Ben 20 0", "Carl 10 0"}));
         QCOMPARE(h.ui.Table->verticalHeaderItem(0)->toolTip(), "Anna, on a, b");
         QVERIFY(h.ui.Note->isHidden());
 
         const auto choose = [&](const QString& computer) { h.ui.ComputerChoice->setCurrentIndex(h.ui.ComputerChoice->findText(computer)); };
-        choose("b");
+        h.ui.ComputerChoice->setFocus();
+        QTest::keyClick(h.ui.ComputerChoice, Qt::Key_Down);
+        QTest::keyClick(h.ui.ComputerChoice, Qt::Key_Down);
+        QCOMPARE(h.ui.ComputerChoice->currentText(), "b");
         QCOMPARE(week(h), (QStringList{"Anna 0 15", "Ben 20 0"}));
         QCOMPARE(h.ui.Table->verticalHeaderItem(0)->toolTip(), "Anna"); // as for one computer
         choose("a");
