@@ -459,6 +459,14 @@ private slots:
         QCOMPARE(week(h), QStringList{"Carl 10 0"});
         QCOMPARE(h.ui.Table->columnCount(), kHistoryDays + 2);
 
+        // Without a link, as it always was: no choice, and no room kept for one.
+        THistory plain(nullptr, a.setup.TurnLogFile(), today);
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QVERIFY(!plain.ui.ComputerChoice->isVisible() && !plain.ui.ComputerLabel->isVisible());
+        QCOMPARE(plain.ui.Caption->y(), plain.layout()->contentsMargins().top());
+        QCOMPARE(week(plain), QStringList{"Anna 0 30"});
+
         // A turn of this computer that has not reached the server is in its view all the same.
         QVERIFY(AppendTurnRecord(Turn("Dora", yesterday, 7), a.setup.TurnLogFile()));
         Computer away("a");
