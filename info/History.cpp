@@ -1,6 +1,7 @@
 #include "info/History.h"
 
 #include "app/DailyLedger.h"
+#include "app/ServerLink.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
 #include "platform/Translations.h"
@@ -72,17 +73,30 @@ QTableWidgetItem* AllowanceCell(qint64 minutes, int allowed)
 }
 
 THistory::THistory(QWidget* owner, const QString& path, const QDate& today, const std::vector<UserLimits>& limits,
-                   const QTimeZone& zone)
-    : QDialog(owner)
+                   const QTimeZone& zone, ServerLink* link)
+    : QDialog(owner), Limits(limits), Today(today), Zone(zone)
 {
     ui.setupUi(this);
     ApplyPixelFonts(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    const std::vector<TurnRecord> records = ReadTurnLog(path, &Damaged);
-    Shown = SummariseTurns(records, today);
+    Local = ReadTurnLog(path, &Damaged);
+    Shown = SummariseTurns(Local, today);
     ui.Table->setItemDelegate(new MinuteBars(Shown.BarScale, ui.Table));
-    Fill(records, limits, zone);
+    if (link) {
+        Mine = link->Computer;
+        ui.ComputerChoice->addItem(tr("All computers"), QString());
+        ui.ComputerChoice->addItem(Mine, Mine);
+        connect(link, &ServerLink::TurnsAnswered, this, &THistory::TakeTurns);
+        connect(ui.ComputerChoice, &QComboBox::currentIndexChanged, this, [this] { ShowChosen(); });
+        // From the night before the first day, for a turn that ran into it; on to tomorrow, for clocks that differ.
+        Asked = link->AskTurns(QDateTime(Shown.First.addDays(-1), QTime(0, 0), zone), QDateTime(today.addDays(2), QTime(0, 0), zone), QString());
+        ShowChosen();
+    } else {
+        ui.ComputerLabel->hide();
+        ui.ComputerChoice->hide();
+        Fill(Local, limits, zone, !Local.empty(), Damaged);
+    }
     connect(ui.CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     CenterOnScreen(this);
     // The frame may turn out taller than was known before the window was drawn.
@@ -93,9 +107,63 @@ THistory::THistory(QWidget* owner, const QString& path, const QDate& today, cons
     });
 }
 
-void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<UserLimits>& limits, const QTimeZone& zone)
+QStringList THistory::Computers() const
 {
-    const bool anyRecords = !records.empty();
+    QStringList names;
+    for (int i = 1; i < ui.ComputerChoice->count(); ++i) names << ui.ComputerChoice->itemData(i).toString();
+    return names;
+}
+
+void THistory::TakeTurns(qint64 request, const std::vector<SharedTurn>& turns, const QStringList& computers)
+{
+    if (request != Asked) return;
+    ServerAnswered = true;
+    // The server answers with no computers at all only when it could not be asked.
+    Reached = !computers.isEmpty();
+    Others.clear();
+    for (const SharedTurn& t : turns)
+        if (t.Computer != Mine) Others.emplace_back(t.Computer, t.Turn);
+    QComboBox* c = ui.ComputerChoice;
+    const QString chosen = c->currentData().toString();
+    const QSignalBlocker quiet(c);
+    while (c->count() > 1) c->removeItem(1);
+    QStringList names = computers;
+    if (!names.contains(Mine)) names << Mine;
+    for (const QString& name : names) c->addItem(name, name);
+    c->setCurrentIndex(std::max(0, c->findData(chosen)));
+    ShowChosen();
+    // Grown with the other computers' users, it may reach past the screen's edge.
+    if (isVisible() && !PrimaryWorkArea().contains(QRect(FramePos(this), OuterSize(this)))) CenterOnScreen(this);
+}
+
+void THistory::ShowChosen()
+{
+    const QString chosen = ui.ComputerChoice->currentData().toString();
+    std::vector<TurnRecord> records;
+    std::map<QString, QStringList> where; // the computers each user had turns on
+    const auto take = [&](const QString& computer, const TurnRecord& t) {
+        records.push_back(t);
+        QStringList& on = where[t.User];
+        if (!on.contains(computer)) on << computer;
+    };
+    if (chosen.isEmpty() || chosen == Mine)
+        for (const TurnRecord& t : Local) take(Mine, t);
+    if (chosen != Mine)
+        for (const auto& [computer, t] : Others)
+            if (chosen.isEmpty() || computer == chosen) take(computer, t);
+    const QString before = !ServerAnswered ? tr("Asking the server for the turns of the other computers...")
+                           : !Reached ? tr("The server cannot be reached: only this computer's turns are shown.")
+                                      : QString();
+    Shown = SummariseTurns(records, Today);
+    // Of the other computers, the server tells only the days shown: of theirs, none may be older.
+    const bool anyRecords = chosen == Mine ? !Local.empty() : chosen.isEmpty() ? !Local.empty() || Reached : true;
+    Fill(records, Limits, Zone, anyRecords, chosen.isEmpty() || chosen == Mine ? Damaged : 0, before,
+         chosen.isEmpty() ? where : std::map<QString, QStringList>{});
+}
+
+void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<UserLimits>& limits, const QTimeZone& zone,
+                    bool anyRecords, int damaged, const QString& before, const std::map<QString, QStringList>& where)
+{
     const QDate today = Shown.First.addDays(kHistoryDays - 1);
     QTableWidget* t = ui.Table;
     // Day names in the language of the texts, written as that language writes dates.
@@ -118,6 +186,11 @@ void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<Us
         // A long name is cut short in its column; the whole of it is in its tip and read out.
         auto* name = new QTableWidgetItem(u.User);
         name->setToolTip(u.User);
+        if (const auto on = where.find(u.User); on != where.end()) {
+            const QString tip = tr("%1, on %2").arg(u.User, on->second.join(QStringLiteral(", ")));
+            name->setToolTip(tip);
+            name->setData(Qt::AccessibleTextRole, tip);
+        }
         t->setVerticalHeaderItem(row, name);
         for (int d = 0; d < kHistoryDays; ++d) t->setItem(row, d, Cell(u.Days[size_t(d)], true));
         const UserLimits* l = LimitsOf(limits, u.User);
@@ -135,9 +208,10 @@ void THistory::Fill(const std::vector<TurnRecord>& records, const std::vector<Us
 
     QString note = !anyRecords ? tr("No turns have been recorded yet.")
                    : Shown.Users.empty() ? tr("No turns in the last seven days.") : QString();
-    if (Damaged > 0)
+    if (damaged > 0)
         note += QString(note.isEmpty() ? "" : " ")
-              + tr("%n damaged line(s) of the record skipped.", nullptr, Damaged);
+              + tr("%n damaged line(s) of the record skipped.", nullptr, damaged);
+    if (!before.isEmpty()) note = note.isEmpty() ? before : before + " " + note;
     ui.Note->setText(note);
     ui.Note->setVisible(!note.isEmpty());
 

@@ -18,6 +18,7 @@
 #include "info/About.h"
 #include "info/Awards.h"
 #include "info/CDOffer.h"
+#include "info/Computers.h"
 #include "info/History.h"
 #include "info/Other.h"
 #include "platform/Translations.h"
@@ -167,6 +168,21 @@ class TestLanguages : public QObject {
             {"Add a turn", [](TMainWin& w) { return std::make_unique<TAddAName>(&w); }},
             {"Limits", [](TMainWin& w) { return std::make_unique<TLimits>(&w, w.Config, w.Kept); }},
             {"History", [](TMainWin& w) { return std::make_unique<THistory>(&w, w.Config.TurnLogFile(), QDate::currentDate(), w.Kept.Limits()); }},
+            // On a link that is never started: the server's answers are the test's.
+            {"History of all computers", [](TMainWin& w) {
+                 auto* link = new ServerLink(w.Config, "host=/nonexistent", "PC 1", {}, &w);
+                 return std::make_unique<THistory>(&w, w.Config.TurnLogFile(), QDate::currentDate(), w.Kept.Limits(),
+                                                   QTimeZone::systemTimeZone(), link);
+             }},
+            {"Computers", [](TMainWin& w) {
+                 auto* link = new ServerLink(w.Config, "host=/nonexistent", "PC 1", {}, &w);
+                 auto window = std::make_unique<TComputers>(&w, *link);
+                 ComputerRow running{"PC 1", {"running", "Rota 1", "Anna", 1500, 1, 2, 1, 2, 7}, false};
+                 ComputerRow paused{"PC 2", {"paused", "Rota 1", "Ben", 600, 2, 2, 1, 2, 8}, false};
+                 emit link->ComputersChanged({running, paused, ComputerRow{"PC 3", {}, true}});
+                 window->ui.Table->setCurrentCell(1, 0); // Continue
+                 return window;
+             }},
             {"Owner password asked",
              [](TMainWin& w) { return std::make_unique<TOwnerPassword>(&w, w.Owner, TOwnerPassword::Ask, TMainWin::tr("open User Names")); }},
             {"Owner password set", [](TMainWin& w) { return std::make_unique<TOwnerPassword>(&w, w.Owner, TOwnerPassword::Change); }},

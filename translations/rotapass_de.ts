@@ -334,6 +334,57 @@
     </message>
 </context>
 <context>
+    <name>Computers</name>
+    <message>
+        <source>Computers</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputers that share the server</source>
+        <translation>Co&amp;mputer, die den Server teilen</translation>
+    </message>
+    <message>
+        <source>Computers and their cycles</source>
+        <translation>Computer und ihre Zyklen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Next Turn</source>
+        <translation>&amp;Nächste Runde</translation>
+    </message>
+    <message>
+        <source>Next Turn</source>
+        <translation>Nächste Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Add 5 Minutes</source>
+        <translation>5 Minuten &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add 5 Minutes</source>
+        <translation>5 Minuten hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Cycle</source>
+        <translation>Zyklus &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Stop Cycle</source>
+        <translation>Zyklus stoppen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CycleBus</name>
     <message>
         <source>The command failed.</source>
@@ -517,6 +568,14 @@
     <message>
         <source>%1 h</source>
         <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer:</source>
+        <translation>&amp;Computer:</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1229,92 @@
     </message>
 </context>
 <context>
+    <name>TComputers</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Asking the server for its computers...</source>
+        <translation>Der Server wird nach seinen Computern gefragt...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>noch %n Minute</numerusform>
+            <numerusform>noch %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>No computer has joined the server yet.</source>
+        <translation>Noch kein Computer ist dem Server beigetreten.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>For the computer %1</source>
+        <translation>Für den Computer %1</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Erledigt: %1</translation>
+    </message>
+    <message>
+        <source>Not done: %1</source>
+        <translation>Nicht erledigt: %1</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
@@ -1214,6 +1359,22 @@
             <numerusform>%n beschädigte Zeile der Aufzeichnung übersprungen.</numerusform>
             <numerusform>%n beschädigte Zeilen der Aufzeichnung übersprungen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All computers</source>
+        <translation>Alle Computer</translation>
+    </message>
+    <message>
+        <source>Asking the server for the turns of the other computers...</source>
+        <translation>Der Server wird nach den Runden der anderen Computer gefragt...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: only this computer&apos;s turns are shown.</source>
+        <translation>Der Server ist nicht erreichbar: Es werden nur die Runden dieses Computers gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <translation>%1, auf %2</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,16 @@
     </message>
 </context>
 <context>
+    <name>TComputers</name>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>%n minute left</numerusform>
+            <numerusform>%n minutes left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message numerus="yes">
         <source>%1 of %n minute(s)</source>

@@ -334,6 +334,57 @@
     </message>
 </context>
 <context>
+    <name>Computers</name>
+    <message>
+        <source>Computers</source>
+        <translation>Ordenadores</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputers that share the server</source>
+        <translation>&amp;Ordenadores que comparten el servidor</translation>
+    </message>
+    <message>
+        <source>Computers and their cycles</source>
+        <translation>Ordenadores y sus ciclos</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Next Turn</source>
+        <translation>&amp;Siguiente turno</translation>
+    </message>
+    <message>
+        <source>Next Turn</source>
+        <translation>Siguiente turno</translation>
+    </message>
+    <message>
+        <source>&amp;Add 5 Minutes</source>
+        <translation>&amp;Añadir 5 minutos</translation>
+    </message>
+    <message>
+        <source>Add 5 Minutes</source>
+        <translation>Añadir 5 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Cycle</source>
+        <translation>&amp;Detener ciclo</translation>
+    </message>
+    <message>
+        <source>Stop Cycle</source>
+        <translation>Detener ciclo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CycleBus</name>
     <message>
         <source>The command failed.</source>
@@ -517,6 +568,14 @@
     <message>
         <source>%1 h</source>
         <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>&amp;Computer:</source>
+        <translation>&amp;Ordenador:</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1229,92 @@
     </message>
 </context>
 <context>
+    <name>TComputers</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Asking the server for its computers...</source>
+        <translation>Preguntando al servidor por sus ordenadores...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>No se puede contactar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>No se puede contactar con el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>queda %n minuto</numerusform>
+            <numerusform>quedan %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>No computer has joined the server yet.</source>
+        <translation>Ningún ordenador se ha unido aún al servidor.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>For the computer %1</source>
+        <translation>Para el ordenador %1</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Hecho: %1</translation>
+    </message>
+    <message>
+        <source>Not done: %1</source>
+        <translation>No hecho: %1</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
@@ -1214,6 +1359,22 @@
             <numerusform>Se ha omitido %n línea dañada del registro.</numerusform>
             <numerusform>Se han omitido %n líneas dañadas del registro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All computers</source>
+        <translation>Todos los ordenadores</translation>
+    </message>
+    <message>
+        <source>Asking the server for the turns of the other computers...</source>
+        <translation>Preguntando al servidor por los turnos de los otros ordenadores...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: only this computer&apos;s turns are shown.</source>
+        <translation>No se puede contactar con el servidor: solo se muestran los turnos de este ordenador.</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <translation>%1, en %2</translation>
     </message>
 </context>
 <context>

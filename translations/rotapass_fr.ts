@@ -334,6 +334,57 @@
     </message>
 </context>
 <context>
+    <name>Computers</name>
+    <message>
+        <source>Computers</source>
+        <translation>Ordinateurs</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputers that share the server</source>
+        <translation>&amp;Ordinateurs qui partagent le serveur</translation>
+    </message>
+    <message>
+        <source>Computers and their cycles</source>
+        <translation>Ordinateurs et leurs cycles</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Next Turn</source>
+        <translation>Tour &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Next Turn</source>
+        <translation>Tour suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Add 5 Minutes</source>
+        <translation>Ajouter 5 &amp;minutes</translation>
+    </message>
+    <message>
+        <source>Add 5 Minutes</source>
+        <translation>Ajouter 5 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Cycle</source>
+        <translation>&amp;Arrêter le cycle</translation>
+    </message>
+    <message>
+        <source>Stop Cycle</source>
+        <translation>Arrêter le cycle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CycleBus</name>
     <message>
         <source>The command failed.</source>
@@ -517,6 +568,14 @@
     <message>
         <source>%1 h</source>
         <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>&amp;Computer:</source>
+        <translation>&amp;Ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1229,92 @@
     </message>
 </context>
 <context>
+    <name>TComputers</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Asking the server for its computers...</source>
+        <translation>Demande de ses ordinateurs au serveur...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>Le serveur est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>il reste %n minute</numerusform>
+            <numerusform>il reste %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>No computer has joined the server yet.</source>
+        <translation>Aucun ordinateur n&apos;a encore rejoint le serveur.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>For the computer %1</source>
+        <translation>Pour l&apos;ordinateur %1</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Effectué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not done: %1</source>
+        <translation>Non effectué&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
@@ -1214,6 +1359,22 @@
             <numerusform>%n ligne endommagée de l&apos;historique a été ignorée.</numerusform>
             <numerusform>%n lignes endommagées de l&apos;historique ont été ignorées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All computers</source>
+        <translation>Tous les ordinateurs</translation>
+    </message>
+    <message>
+        <source>Asking the server for the turns of the other computers...</source>
+        <translation>Demande au serveur des tours des autres ordinateurs...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: only this computer&apos;s turns are shown.</source>
+        <translation>Le serveur est injoignable&#xa0;: seuls les tours de cet ordinateur sont affichés.</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <translation>%1, sur %2</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,57 @@
     </message>
 </context>
 <context>
+    <name>Computers</name>
+    <message>
+        <source>Computers</source>
+        <translation>Computers</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputers that share the server</source>
+        <translation>Co&amp;mputers die de server delen</translation>
+    </message>
+    <message>
+        <source>Computers and their cycles</source>
+        <translation>Computers en hun cycli</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauzeren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>&amp;Next Turn</source>
+        <translation>&amp;Volgende beurt</translation>
+    </message>
+    <message>
+        <source>Next Turn</source>
+        <translation>Volgende beurt</translation>
+    </message>
+    <message>
+        <source>&amp;Add 5 Minutes</source>
+        <translation>5 minuten &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>Add 5 Minutes</source>
+        <translation>5 minuten toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Cycle</source>
+        <translation>Cyclus &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Stop Cycle</source>
+        <translation>Cyclus stoppen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>CycleBus</name>
     <message>
         <source>The command failed.</source>
@@ -517,6 +568,14 @@
     <message>
         <source>%1 h</source>
         <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>&amp;Computer:</source>
+        <translation>&amp;Computer:</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1229,92 @@
     </message>
 </context>
 <context>
+    <name>TComputers</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Asking the server for its computers...</source>
+        <translation>De server wordt naar zijn computers gevraagd...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>De server is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>De server is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>nog %n minuut</numerusform>
+            <numerusform>nog %n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>No computer has joined the server yet.</source>
+        <translation>Er heeft zich nog geen computer bij de server aangesloten.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Doorgaan</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauzeren</translation>
+    </message>
+    <message>
+        <source>For the computer %1</source>
+        <translation>Voor de computer %1</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Gedaan: %1</translation>
+    </message>
+    <message>
+        <source>Not done: %1</source>
+        <translation>Niet gedaan: %1</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>%1 of %2 min</source>
@@ -1214,6 +1359,22 @@
             <numerusform>%n beschadigde regel in het logboek overgeslagen.</numerusform>
             <numerusform>%n beschadigde regels in het logboek overgeslagen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>All computers</source>
+        <translation>Alle computers</translation>
+    </message>
+    <message>
+        <source>Asking the server for the turns of the other computers...</source>
+        <translation>De server wordt naar de beurten van de andere computers gevraagd...</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: only this computer&apos;s turns are shown.</source>
+        <translation>De server is niet bereikbaar: alleen de beurten van deze computer worden getoond.</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <translation>%1, op %2</translation>
     </message>
 </context>
 <context>
