@@ -29,6 +29,16 @@
     </message>
 </context>
 <context>
+    <name>ServerCycle</name>
+    <message numerus="yes">
+        <source>%n minute(s) added.</source>
+        <translation>
+                <numerusform>%n minute added.</numerusform>
+                <numerusform>%n minutes added.</numerusform>
+            </translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message numerus="yes">
         <source>%1 of %n minute(s)</source>

@@ -723,6 +723,10 @@
         <source>&amp;Cover Screens at Turn End</source>
         <translation>&amp;Couvrir les écrans en fin de tour</translation>
     </message>
+    <message>
+        <source>Se&amp;rver...</source>
+        <translation>Se&amp;rveur...</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -869,6 +873,123 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Impossible de mettre à jour le planning.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Computers that share a PostgreSQL server share their user names, schedules and limits and one record of turns. Leave the connection empty to keep this computer&apos;s own files only.</source>
+        <translation>Les ordinateurs qui partagent un serveur PostgreSQL partagent leurs noms d&apos;utilisateur, leurs plannings, leurs limites et un seul relevé des tours. Laissez la connexion vide pour que cet ordinateur garde uniquement ses propres fichiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Connection:</source>
+        <translation>&amp;Connexion :</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, as host=... dbname=rotapass user=... or service=rotapass.</source>
+        <translation>Une chaîne de connexion libpq, par exemple host=... dbname=rotapass user=... ou service=rotapass.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;name:</source>
+        <translation>&amp;Nom de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nom de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>How this computer is known on the server: 1 to 63 characters.</source>
+        <translation>Le nom sous lequel le serveur connaît cet ordinateur : 1 à 63 caractères.</translation>
+    </message>
+    <message>
+        <source>&amp;State:</source>
+        <translation>É&amp;tat :</translation>
+    </message>
+    <message>
+        <source>State of the connection</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>Checking the connection string...</source>
+        <translation>Vérification de la chaîne de connexion...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The PostgreSQL client library cannot be loaded: %1</source>
+        <translation>La bibliothèque cliente de PostgreSQL ne peut pas être chargée : %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCycle</name>
+    <message numerus="yes">
+        <source>%n minute(s) added.</source>
+        <translation>
+                <numerusform>%n minute ajoutée.</numerusform>
+                <numerusform>%n minutes ajoutées.</numerusform>
+            </translation>
+    </message>
+</context>
+<context>
+    <name>ServerLink</name>
+    <message>
+        <source>The server did not take the change: %1</source>
+        <translation>Le serveur n&apos;a pas accepté la modification : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSession</name>
+    <message>
+        <source>No server is set: this computer keeps its own files only.</source>
+        <translation>Aucun serveur n&apos;est défini : cet ordinateur garde uniquement ses propres fichiers.</translation>
+    </message>
+    <message>
+        <source>Connected to the server.</source>
+        <translation>Connecté au serveur.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation>Connexion au serveur...</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+</context>
+<context>
+    <name>SharedData</name>
+    <message>
+        <source>The user names were changed on another computer.</source>
+        <translation>Les noms d&apos;utilisateur ont été modifiés sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The schedules were changed on another computer.</source>
+        <translation>Les plannings ont été modifiés sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The limits were changed on another computer.</source>
+        <translation>Les limites ont été modifiées sur un autre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1328,10 @@
         <source>turn Cover Screens at Turn End on</source>
         <translation>activer «&#xa0;Couvrir les écrans en fin de tour&#xa0;»</translation>
     </message>
+    <message>
+        <source>open Server</source>
+        <translation>ouvrir « Serveur »</translation>
+    </message>
 </context>
 <context>
     <name>TOtherProducts</name>
@@ -1439,6 +1564,33 @@
     <message>
         <source>Owner Password</source>
         <translation>Mot de passe du propriétaire</translation>
+    </message>
+</context>
+<context>
+    <name>TServer</name>
+    <message>
+        <source>The connection string must be one line of at most 1000 characters.</source>
+        <translation>La chaîne de connexion doit tenir sur une ligne d&apos;au plus 1000 caractères.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>The computer name must be 1 to 63 characters on one line.</source>
+        <translation>Le nom de l&apos;ordinateur doit compter de 1 à 63 caractères sur une ligne.</translation>
+    </message>
+    <message>
+        <source>The connection string cannot be used: %1</source>
+        <translation>La chaîne de connexion ne peut pas être utilisée : %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
     </message>
 </context>
 <context>
