@@ -64,35 +64,35 @@ void ServerCycle::Apply(const ServerCommand& c)
         Report();
         emit Applied(c, done, text);
     };
-    if (!Cycle.Running()) return answer(false, Tr("No schedule is running."));
-    if (!Cycle.Timing()) return answer(false, Tr("No turn is running: its notice is up."));
+    if (!Cycle.Running()) return answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "No schedule is running.")));
+    if (!Cycle.Timing()) return answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "No turn is running: its notice is up.")));
     // A command given for a turn that has ended meanwhile, as by another owner's Next Turn, is not carried over.
-    if (c.Serial != Serial()) return answer(false, Tr("That turn has ended already."));
+    if (c.Serial != Serial()) return answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "That turn has ended already.")));
     const TurnToken turn = Cycle.Token();
     if (c.Command == QLatin1String("pause")) {
-        if (Cycle.Paused()) return answer(false, Tr("The turn is paused already."));
+        if (Cycle.Paused()) return answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "The turn is paused already.")));
         Cycle.Pause(turn);
-        return answer(true, Tr("Paused."));
+        return answer(true, Tr(QT_TRANSLATE_NOOP("ServerCycle", "Paused.")));
     }
     if (c.Command == QLatin1String("continue")) {
-        if (!Cycle.Paused()) return answer(false, Tr("The turn is not paused."));
+        if (!Cycle.Paused()) return answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "The turn is not paused.")));
         Cycle.Continue(turn);
-        return answer(true, Tr("Continued."));
+        return answer(true, Tr(QT_TRANSLATE_NOOP("ServerCycle", "Continued.")));
     }
     if (c.Command == QLatin1String("next-turn")) {
         Cycle.NextTurn(turn);
-        return answer(true, Tr("The next turn has begun."));
+        return answer(true, Tr(QT_TRANSLATE_NOOP("ServerCycle", "The next turn has begun.")));
     }
     if (c.Command == QLatin1String("add-minutes")) {
-        if (c.Minutes < 1 || c.Minutes > 60) return answer(false, Tr("Between 1 and 60 minutes may be added."));
+        if (c.Minutes < 1 || c.Minutes > 60) return answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "Between 1 and 60 minutes may be added.")));
         Cycle.AddMinutes(turn, c.Minutes);
         return answer(true, QCoreApplication::translate("ServerCycle", "%n minute(s) added.", nullptr, c.Minutes));
     }
     if (c.Command == QLatin1String("stop")) {
         Cycle.Stop(turn);
-        return answer(true, Tr("The cycle was stopped."));
+        return answer(true, Tr(QT_TRANSLATE_NOOP("ServerCycle", "The cycle was stopped.")));
     }
-    answer(false, Tr("This computer does not know that command."));
+    answer(false, Tr(QT_TRANSLATE_NOOP("ServerCycle", "This computer does not know that command.")));
 }
 
 Q_COREAPP_STARTUP_FUNCTION(UseEnglishPlurals)

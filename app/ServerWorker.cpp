@@ -122,11 +122,11 @@ bool ServerWorker::SetUp()
     if (!need(Db.Exec("SET TimeZone = 'UTC'"))) return false;
     const SqlResult version = Db.Exec("SELECT to_regclass('rotapass.schema_version') IS NOT NULL");
     if (!need(version)) return false;
-    if (version.Value(0, 0) != "t") return fail(Tr("The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first."));
+    if (version.Value(0, 0) != "t") return fail(Tr(QT_TRANSLATE_NOOP("ServerLink", "The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.")));
     const SqlResult v = Db.Exec("SELECT max(version) FROM rotapass.schema_version");
     if (!need(v)) return false;
     if (ToInt(v.Value(0, 0), 0, 1000000) != 1)
-        return fail(Tr("The server's data is of another version of Rotapass 97 (schema %1).").arg(Text(v.Value(0, 0), 10)));
+        return fail(Tr(QT_TRANSLATE_NOOP("ServerLink", "The server's data is of another version of Rotapass 97 (schema %1).")).arg(Text(v.Value(0, 0), 10)));
 
     const SqlResult who = Db.Exec("SELECT pg_has_role('rotapass_owner', 'MEMBER')");
     if (!need(who)) return false;
@@ -138,7 +138,7 @@ bool ServerWorker::SetUp()
     const SqlResult mine = Db.Exec("SELECT login = session_user FROM rotapass.computers WHERE name = $1", {Link.Computer.toUtf8()});
     if (!need(mine)) return false;
     if (mine.Value(0, 0) != "t" && !owner)
-        return fail(Tr("The computer name %1 belongs to another login on the server.").arg(Link.Computer));
+        return fail(Tr(QT_TRANSLATE_NOOP("ServerLink", "The computer name %1 belongs to another login on the server.")).arg(Link.Computer));
 
     // The server's clock, against this computer's, halfway through the question.
     const qint64 before = Timing.WallMs();
@@ -205,7 +205,7 @@ void ServerWorker::Lost(const QString& why)
     // Commands waiting for an answer are not done: nothing can be known of them now.
     for (const auto& [id, out] : Commands) {
         const qint64 request = out.Request;
-        Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, Tr("The server cannot be reached.")); });
+        Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, Tr(QT_TRANSLATE_NOOP("ServerLink", "The server cannot be reached."))); });
     }
     Commands.clear();
     Outstanding.stop();
@@ -516,12 +516,12 @@ void ServerWorker::Send(qint64 request, const QString& computer, const QString& 
     const auto notDone = [this, request](const QString& why) {
         Tell([request, why](ServerLink& l) { emit l.CommandAnswered(request, false, why); });
     };
-    if (!Db.IsOpen()) return notDone(Tr("The server cannot be reached."));
+    if (!Db.IsOpen()) return notDone(Tr(QT_TRANSLATE_NOOP("ServerLink", "The server cannot be reached.")));
     const SqlResult r = Db.Exec("INSERT INTO rotapass.commands (computer, command, minutes, turn_serial) VALUES ($1, $2, $3, $4) RETURNING id",
                                 {computer.toUtf8(), command.toUtf8(), Number(std::clamp(minutes, 0, 60)), Number(serial)});
     if (!r.Ok) {
         if (!Db.IsOpen()) Lost(r.Error);
-        return notDone(Tr("The server did not take the command: %1").arg(r.Error));
+        return notDone(Tr(QT_TRANSLATE_NOOP("ServerLink", "The server did not take the command: %1")).arg(r.Error));
     }
     const qint64 id = ToInt(r.Value(0, 0), 0, Q_INT64_C(1) << 62);
     Commands[id] = {request, NowMs() + Timing.CommandMs, false};
@@ -567,7 +567,7 @@ void ServerWorker::CheckOutgoing()
             if (!r.Rows.empty()) {
                 const qint64 request = it->second.Request;
                 Commands.erase(it);
-                Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, Tr("The computer did not answer in time.")); });
+                Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, Tr(QT_TRANSLATE_NOOP("ServerLink", "The computer did not answer in time."))); });
                 continue;
             }
             // Taken meanwhile: its answer is on its way.
@@ -578,7 +578,7 @@ void ServerWorker::CheckOutgoing()
         }
         const qint64 request = it->second.Request;
         Commands.erase(it);
-        Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, Tr("The computer took the command but did not answer.")); });
+        Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, Tr(QT_TRANSLATE_NOOP("ServerLink", "The computer took the command but did not answer."))); });
     }
     if (Commands.empty()) Outstanding.stop();
 }

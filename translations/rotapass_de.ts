@@ -946,9 +946,53 @@
     <message numerus="yes">
         <source>%n minute(s) added.</source>
         <translation>
-                <numerusform>%n Minute hinzugefügt.</numerusform>
-                <numerusform>%n Minuten hinzugefügt.</numerusform>
-            </translation>
+            <numerusform>%n Minute hinzugefügt.</numerusform>
+            <numerusform>%n Minuten hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>Es läuft kein Zeitplan.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>Es läuft keine Runde: Ihr Hinweis wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Diese Runde ist schon zu Ende.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>Die Runde ist schon angehalten.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>Die Runde ist nicht angehalten.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>Die nächste Runde hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>Es können 1 bis 60 Minuten hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>Der Zyklus wurde gestoppt.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Dieser Computer kennt diesen Befehl nicht.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1000,34 @@
     <message>
         <source>The server did not take the change: %1</source>
         <translation>Der Server hat die Änderung nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>Der Server enthält noch keine Daten von Rotapass 97: Führen Sie zuerst rotapass --init-server für ihn aus.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>Die Daten des Servers stammen von einer anderen Version von Rotapass 97 (Schema %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>Der Computername %1 gehört auf dem Server zu einer anderen Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>Der Server hat den Befehl nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>Der Computer hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>Der Computer hat den Befehl angenommen, aber nicht geantwortet.</translation>
     </message>
 </context>
 <context>

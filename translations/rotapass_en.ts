@@ -33,9 +33,9 @@
     <message numerus="yes">
         <source>%n minute(s) added.</source>
         <translation>
-                <numerusform>%n minute added.</numerusform>
-                <numerusform>%n minutes added.</numerusform>
-            </translation>
+            <numerusform>%n minute added.</numerusform>
+            <numerusform>%n minutes added.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -946,9 +946,53 @@
     <message numerus="yes">
         <source>%n minute(s) added.</source>
         <translation>
-                <numerusform>%n minuto añadido.</numerusform>
-                <numerusform>%n minutos añadidos.</numerusform>
-            </translation>
+            <numerusform>%n minuto añadido.</numerusform>
+            <numerusform>%n minutos añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>No hay ningún horario en curso.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>No hay ningún turno en curso: su aviso está a la vista.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Ese turno ya ha terminado.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>El turno ya está en pausa.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pausa.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>El turno no está en pausa.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Reanudado.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>Ha empezado el siguiente turno.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>Se pueden añadir de 1 a 60 minutos.</translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>El ciclo se ha detenido.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Este equipo no conoce esa orden.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1000,34 @@
     <message>
         <source>The server did not take the change: %1</source>
         <translation>El servidor no aceptó el cambio: %1</translation>
+    </message>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>El servidor aún no contiene datos de Rotapass 97: ejecute primero rotapass --init-server en él.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>Los datos del servidor son de otra versión de Rotapass 97 (esquema %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>El nombre de equipo %1 pertenece a otro inicio de sesión en el servidor.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>No se puede acceder al servidor.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>El servidor no aceptó la orden: %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>El equipo no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>El equipo recibió la orden pero no respondió.</translation>
     </message>
 </context>
 <context>

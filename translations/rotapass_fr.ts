@@ -946,9 +946,53 @@
     <message numerus="yes">
         <source>%n minute(s) added.</source>
         <translation>
-                <numerusform>%n minute ajoutée.</numerusform>
-                <numerusform>%n minutes ajoutées.</numerusform>
-            </translation>
+            <numerusform>%n minute ajoutée.</numerusform>
+            <numerusform>%n minutes ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>Aucun planning en cours.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>Aucun tour en cours : son avis est affiché.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Ce tour est déjà terminé.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>Le tour est déjà en pause.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>Le tour n&apos;est pas en pause.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Repris.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>Le tour suivant a commencé.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>On peut ajouter de 1 à 60 minutes.</translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>Le cycle a été arrêté.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Cet ordinateur ne connaît pas cette commande.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1000,34 @@
     <message>
         <source>The server did not take the change: %1</source>
         <translation>Le serveur n&apos;a pas accepté la modification : %1</translation>
+    </message>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>Le serveur ne contient pas encore de données de Rotapass 97 : lancez d&apos;abord rotapass --init-server sur lui.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>Les données du serveur sont d&apos;une autre version de Rotapass 97 (schéma %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>Le nom d&apos;ordinateur %1 appartient à un autre compte sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>Le serveur n&apos;a pas accepté la commande : %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>L&apos;ordinateur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>L&apos;ordinateur a reçu la commande mais n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -1330,7 +1402,7 @@
     </message>
     <message>
         <source>open Server</source>
-        <translation>ouvrir « Serveur »</translation>
+        <translation>ouvrir «&#xa0;Serveur&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -946,9 +946,53 @@
     <message numerus="yes">
         <source>%n minute(s) added.</source>
         <translation>
-                <numerusform>%n minuut toegevoegd.</numerusform>
-                <numerusform>%n minuten toegevoegd.</numerusform>
-            </translation>
+            <numerusform>%n minuut toegevoegd.</numerusform>
+            <numerusform>%n minuten toegevoegd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No schedule is running.</source>
+        <translation>Er loopt geen schema.</translation>
+    </message>
+    <message>
+        <source>No turn is running: its notice is up.</source>
+        <translation>Er loopt geen beurt: de melding ervan staat open.</translation>
+    </message>
+    <message>
+        <source>That turn has ended already.</source>
+        <translation>Die beurt is al voorbij.</translation>
+    </message>
+    <message>
+        <source>The turn is paused already.</source>
+        <translation>De beurt is al gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>The turn is not paused.</source>
+        <translation>De beurt is niet gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Continued.</source>
+        <translation>Hervat.</translation>
+    </message>
+    <message>
+        <source>The next turn has begun.</source>
+        <translation>De volgende beurt is begonnen.</translation>
+    </message>
+    <message>
+        <source>Between 1 and 60 minutes may be added.</source>
+        <translation>Er kunnen 1 tot 60 minuten worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The cycle was stopped.</source>
+        <translation>De cyclus is gestopt.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that command.</source>
+        <translation>Deze computer kent die opdracht niet.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1000,34 @@
     <message>
         <source>The server did not take the change: %1</source>
         <translation>De server heeft de wijziging niet aangenomen: %1</translation>
+    </message>
+    <message>
+        <source>The server holds no data of Rotapass 97 yet: run rotapass --init-server on it first.</source>
+        <translation>De server bevat nog geen gegevens van Rotapass 97: voer er eerst rotapass --init-server op uit.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s data is of another version of Rotapass 97 (schema %1).</source>
+        <translation>De gegevens van de server zijn van een andere versie van Rotapass 97 (schema %1).</translation>
+    </message>
+    <message>
+        <source>The computer name %1 belongs to another login on the server.</source>
+        <translation>De computernaam %1 hoort op de server bij een andere aanmelding.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached.</source>
+        <translation>De server is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The server did not take the command: %1</source>
+        <translation>De server heeft de opdracht niet aangenomen: %1</translation>
+    </message>
+    <message>
+        <source>The computer did not answer in time.</source>
+        <translation>De computer heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>The computer took the command but did not answer.</source>
+        <translation>De computer heeft de opdracht ontvangen maar niet geantwoord.</translation>
     </message>
 </context>
 <context>
