@@ -197,7 +197,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Texts(win->ui.MyList), QStringList{"Evening"}, kWait);
         TAddUserNames names(win.get(), win->Config);
         names.show();
-        QCOMPARE(Texts(names.ui.TheList), (QStringList{"Anna", "Ben"}));
+        QTRY_COMPARE_WITH_TIMEOUT(Texts(names.ui.TheList), (QStringList{"Anna", "Ben"}), kWait);
 
         Other other(pg.Conninfo("owner2"));
         QTRY_VERIFY_WITH_TIMEOUT(other.link.Online(), kWait);
