@@ -2,6 +2,7 @@
 
 #include "app/CycleController.h"
 #include "app/OwnerPassword.h"
+#include "app/ServerSession.h"
 #include "app/ShowIt.h"
 #include "app/TrayStatus.h"
 #include "app/Splash.h"
@@ -9,6 +10,7 @@
 #include "editors/EditBox1.h"
 #include "editors/Limits.h"
 #include "editors/Sched1.h"
+#include "editors/Server.h"
 #include "info/About.h"
 #include "info/History.h"
 #include "info/Other.h"
@@ -56,12 +58,23 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuCover, &QAction::triggered, this, &TMainWin::MenuCoverClick);
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
     ConnectGuarded(ui.MenuLimits, &QAction::triggered, this, &TMainWin::MenuLimitsClick);
+    ConnectGuarded(ui.MenuServer, &QAction::triggered, this, &TMainWin::MenuServerClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
     ConnectGuarded(ui.MyList, &QListWidget::itemSelectionChanged, this, &TMainWin::MyListClick);
     Guarded(this, [this] { FormCreate(); });
     Controller = new CycleController(this, Cycle, *Parking, Guard);
+    Sharing = new ServerSession(Config, Cycle, Kept, this);
+    connect(Sharing, &ServerSession::SharedChanged, this, [this](SharedKind kind) {
+        if (kind == SharedKind::Schedules) Guarded(this, [this] { ReloadList(); });
+    });
+}
+
+// The link goes before the cycle and files it is tied to.
+TMainWin::~TMainWin()
+{
+    delete Sharing;
 }
 
 bool TMainWin::event(QEvent* e)
@@ -162,6 +175,11 @@ void TMainWin::FormShow()
     if (Config.Values.LastSchedule < ui.MyList->count()) SelectRow(ui.MyList, Config.Values.LastSchedule);
     DisableEnable();
     setWindowTitle("Rotapass 97");
+    // From the event loop once the window is up: the worker loads libpq, and the start waits for none of it.
+    if (!SharingBegun) {
+        SharingBegun = true;
+        QTimer::singleShot(0, this, [this] { Guarded(this, [this] { Sharing->Restart(); }); });
+    }
 }
 
 void TMainWin::DoUsers()
@@ -178,10 +196,14 @@ void TMainWin::DoSchedules()
         TAddSchedule dialog(this, Config);
         dialog.exec();
     }
+    ReloadList();
+}
+
+void TMainWin::ReloadList()
+{
     const int old = SelectedIndex();
     LoadList();
     const int m = ui.MyList->count();
-    // The selection keeps its position, not its schedule.
     SelectRow(ui.MyList, old < m ? old : m - 1);
     DisableEnable();
 }
@@ -315,6 +337,13 @@ void TMainWin::MenuLimitsClick()
 {
     if (!Guard.Allows(tr("open Limits"))) return;
     TLimits dialog(this, Config, Kept);
+    dialog.exec();
+}
+
+void TMainWin::MenuServerClick()
+{
+    if (!Guard.Allows(tr("open Server"))) return;
+    TServer dialog(this, Config, *Sharing);
     dialog.exec();
 }
 

@@ -10,12 +10,14 @@
 #include <QMainWindow>
 
 class CycleController;
+class ServerSession;
 class WindowParking;
 
 class TMainWin : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainWin(QWidget* parent = nullptr);
+    ~TMainWin() override;
 
     void MenuContentsClick();
     void MenuAboutClick();
@@ -45,6 +47,11 @@ public:
     void MenuCoverClick();
     void MenuOwnerClick();
     void MenuLimitsClick();
+    void MenuServerClick();
+    // The link to the shared server, for the windows that use it; its Link() is nullptr without one.
+    ServerSession* Session() const { return Sharing; }
+    // The schedule list read again; the selection keeps its position, not its schedule.
+    void ReloadList();
     // The selected row of MyList, which is the record number, or -1.
     int SelectedIndex() const;
     // Closes the window whatever runs: the cycle is complete, or the program is ended from outside.
@@ -77,4 +84,6 @@ private:
     bool Ending = false;  // closed by EndProgram: no owner to ask
     bool Suspend = false; // the rest of the turn is kept for the next start
     bool SettingsWritten = false;
+    ServerSession* Sharing = nullptr;
+    bool SharingBegun = false;
 };

@@ -1,5 +1,6 @@
 #include "editors/EditBox1.h"
 
+#include "app/ServerSession.h"
 #include "platform/Ansi.h"
 #include "platform/AnsiValidator.h"
 #include "platform/Controls.h"
@@ -25,6 +26,14 @@ TAddUserNames::TAddUserNames(QWidget* owner, const Setup& files) : ModalForm(own
     ConnectGuarded(ui.SortButton, &QPushButton::clicked, this, &TAddUserNames::SortButtonClick);
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TAddUserNames::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TAddUserNames::CancelButtonClick);
+    // Names saved on another computer replace the ones shown here.
+    if (ServerSession* session = ServerSession::Of(this))
+        connect(session, &ServerSession::SharedChanged, this, [this](SharedKind kind) {
+            if (kind != SharedKind::Names) return;
+            const int selected = SelectedRow(ui.TheList);
+            LoadList();
+            SelectRow(ui.TheList, qMin(selected, ui.TheList->count() - 1));
+        });
 }
 
 void TAddUserNames::FormShow()
@@ -97,7 +106,10 @@ bool TAddUserNames::SaveList()
     std::vector<std::string> names;
     for (int i = 0; i < ui.TheList->count(); ++i) names.push_back(ToAnsi(ui.TheList->item(i)->text()));
     const int failure = UserFile::SaveNames(NamesFile, names);
-    if (failure == 0) return true;
+    if (failure == 0) {
+        if (ServerSession* session = ServerSession::Of(this)) session->Saved(SharedKind::Names);
+        return true;
+    }
     MessageBox(this, tr("Unable to save the user names in %1: %2.").arg(NamesFile, IoErrorText(failure)), tr("File Error"));
     return false;
 }

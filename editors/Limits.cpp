@@ -1,5 +1,6 @@
 #include "editors/Limits.h"
 
+#include "app/ServerSession.h"
 #include "platform/Ansi.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
@@ -99,7 +100,23 @@ TLimits::TLimits(QWidget* owner, const Setup& files, CycleFiles& kept)
     ConnectGuarded(ui.OkButton, &QPushButton::clicked, this, &TLimits::OkButtonClick);
     ConnectGuarded(ui.CancelButton, &QPushButton::clicked, this, &TLimits::CancelButtonClick);
     FitSize(kRowsBeforeReading);
+    // Names or limits saved on another computer are read again, whatever was typed.
+    if (ServerSession* session = ServerSession::Of(this))
+        connect(session, &ServerSession::SharedChanged, this, [this](SharedKind kind) {
+            if (kind == SharedKind::Schedules) return;
+            if (Working) ReadAgain = true;
+            else Read();
+        });
+    Read();
+}
 
+void TLimits::Read()
+{
+    ReadAgain = false;
+    Ready = false;
+    ui.OkButton->setEnabled(false);
+    qDeleteAll(ui.RowsBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    Rows.clear();
     const QString names = NamesFile, limits = LimitsFile;
     RunAside(tr("Reading the limits..."),
              [names, limits] {
@@ -329,6 +346,7 @@ void TLimits::OkButtonClick()
                  }
                  // The running cycle goes by them from its next turn on.
                  Kept.SetLimits(limits);
+                 if (ServerSession* session = ServerSession::Of(this)) session->Saved(SharedKind::Limits);
                  accept();
              });
 }
@@ -388,6 +406,7 @@ void TLimits::RunAside(const QString& status, Work work, Done done)
         QWidget* now = QApplication::focusWidget();
         const bool placed = qobject_cast<QLineEdit*>(now) && isAncestorOf(now);
         if (Focused && !placed) Focused->setFocus();
+        if (ReadAgain) Read();
     });
     SetWorking(status);
     watcher->setFuture(QtConcurrent::run(std::move(work)));

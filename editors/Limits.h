@@ -44,6 +44,7 @@ protected:
 
 private:
     struct OnDisk;
+    void Read();
     void Fill(const OnDisk& disk);
     void AddRow(const QString& user, bool listed, const UserLimits* limits);
     void FitSize(int rows);
@@ -56,6 +57,7 @@ private:
     CycleFiles& Kept;
     bool Ready = false;
     bool Working = false;
+    bool ReadAgain = false; // the files changed while work was under way
     bool LimitsRead = true; // the file was read, or there is none
     int NameWidth = 0;
     QPointer<QWidget> Focused; // where the focus was before the work began

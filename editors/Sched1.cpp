@@ -1,5 +1,6 @@
 #include "editors/Sched1.h"
 
+#include "app/ServerSession.h"
 #include "editors/Sched2.h"
 #include "platform/Controls.h"
 #include "platform/ErrorReport.h"
@@ -19,6 +20,14 @@ TAddSchedule::TAddSchedule(QWidget* owner, const Setup& files) : ModalForm(owner
     ConnectGuarded(ui.AddButton, &QPushButton::clicked, this, &TAddSchedule::AddButtonClick);
     ConnectGuarded(ui.EditButton, &QPushButton::clicked, this, &TAddSchedule::EditButtonClick);
     ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddSchedule::TheListClick);
+    if (ServerSession* session = ServerSession::Of(this))
+        connect(session, &ServerSession::SharedChanged, this, [this](SharedKind kind) {
+            if (kind != SharedKind::Schedules) return;
+            const int selected = SelectedRow(ui.TheList);
+            LoadList();
+            SelectRow(ui.TheList, qMin(selected, ui.TheList->count() - 1));
+            DisableEnable();
+        });
 }
 
 void TAddSchedule::FormShow()
@@ -47,7 +56,8 @@ void TAddSchedule::DeleteButtonClick()
             SelectRow(ui.TheList, qMin(i, ui.TheList->count() - 1));
         };
         try {
-            SchedFile::DeleteARec(Files.SchedulesFile(), i);
+            if (SchedFile::DeleteARec(Files.SchedulesFile(), i))
+                if (ServerSession* session = ServerSession::Of(this)) session->Saved(SharedKind::Schedules);
         } catch (...) {
             reload();
             DisableEnable();

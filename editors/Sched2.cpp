@@ -1,5 +1,6 @@
 #include "editors/Sched2.h"
 
+#include "app/ServerSession.h"
 #include "editors/Sched3.h"
 #include "platform/Ansi.h"
 #include "platform/AnsiValidator.h"
@@ -54,11 +55,46 @@ TAddANewSched::TAddANewSched(QWidget* owner, const Setup& files) : ModalForm(own
     ConnectGuarded(ui.UpButton, &QPushButton::clicked, this, &TAddANewSched::UpButtonClick);
     ConnectGuarded(ui.DownButton, &QPushButton::clicked, this, &TAddANewSched::DownButtonClick);
     ConnectGuarded(ui.TheList, &QListWidget::itemSelectionChanged, this, &TAddANewSched::TheListClick);
+    if (ServerSession* session = ServerSession::Of(this))
+        connect(session, &ServerSession::SharedChanged, this, [this](SharedKind kind) {
+            if (kind == SharedKind::Names) LoadNameList();
+            if (kind == SharedKind::Schedules) SchedulesReplaced();
+        });
 }
 
 void TAddANewSched::FormShow()
 {
     CenterIn(this, ScreenArea());
+    OpenedName = EditRecNo >= 0 ? TheSched.SchedName.Str() : std::string();
+    ShowSchedule();
+    LoadNameList();
+    DisableEnable();
+    if (NameList.empty())
+        MessageBox(this,
+                   tr("No users have been entered yet.  You will not be able to create a schedule.  Please go back to "
+                      "the Main Window and click on \"Users\" to add some users first."),
+                   tr("Warning"));
+}
+
+// The schedule as stored now, found by the name it had when the editor opened; one deleted meanwhile is saved anew.
+void TAddANewSched::SchedulesReplaced()
+{
+    if (EditRecNo < 0) return;
+    std::vector<std::string> names;
+    SchedFile::LoadList(Files.SchedulesFile(), names);
+    const auto found = std::find(names.begin(), names.end(), OpenedName);
+    if (found == names.end()) {
+        EditRecNo = -1;
+        return;
+    }
+    EditRecNo = int(found - names.begin());
+    SchedFile::LoadARec(Files.SchedulesFile(), EditRecNo, TheSched);
+    ShowSchedule();
+    DisableEnable();
+}
+
+void TAddANewSched::ShowSchedule()
+{
     // A damaged record is shown, and saved, as at most 100 turns and names cut to their fields.
     // Packed fields are read by value: a reference to one may be misaligned.
     TheSched.EntryCount = uint16_t(std::min(int(TheSched.EntryCount), kMaxTurns));
@@ -70,13 +106,6 @@ void TAddANewSched::FormShow()
     Refresh();
     ui.TheList->setFocus();
     SelectRow(ui.TheList, 0);
-    LoadNameList();
-    DisableEnable();
-    if (NameList.empty())
-        MessageBox(this,
-                   tr("No users have been entered yet.  You will not be able to create a schedule.  Please go back to "
-                      "the Main Window and click on \"Users\" to add some users first."),
-                   tr("Warning"));
 }
 
 void TAddANewSched::OkButtonClick()

@@ -28,6 +28,7 @@ public:
     void UpButtonClick();
     void TheListClick();
     void EditButtonClick();
+    void SchedulesReplaced();
 
     int EditRecNo = -1;
     TSchedRec TheSched{};
@@ -37,6 +38,8 @@ public:
 private:
     // Rows stand for entries 1..EntryCount and draw themselves from them.
     void Refresh();
+    void ShowSchedule();
+    std::string OpenedName; // of the stored schedule being edited
     const Setup Files;
     TypingLimit* RepeatLimit;
 };

@@ -1,5 +1,6 @@
 #include "editors/SchedSave.h"
 
+#include "app/ServerSession.h"
 #include "platform/MsgBox.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@ bool SchedFile::SaveList(QWidget* owner, const QString& path, const TSchedRec& r
 {
     QString failure;
     const bool saved = SaveList(path, rec, recNo, &failure);
+    if (saved)
+        if (ServerSession* session = ServerSession::Of(owner)) session->Saved(SharedKind::Schedules);
     if (!saved && !failure.isEmpty()) MessageBox(owner, failure, QCoreApplication::translate("SchedFile", "File Error"));
     return saved;
 }

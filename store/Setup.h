@@ -11,6 +11,8 @@ struct TSettings {
     bool WarnIt = true; // a desktop notification one minute before a turn ends
     bool LockSession = false; // the login session is locked when a cycle ends with no one allowed on
     bool CoverScreens = false; // a turn's end darkens every monitor and holds the input until the notice is answered
+    QString Server;       // a libpq connection string; empty: the local files only
+    QString ComputerName; // how this computer is known on the server; empty: its host name
 };
 
 // Where one copy of the program keeps its files, and the choices of its
@@ -40,4 +42,13 @@ struct Setup {
     // [Misc] of the settings file, read in one parse; a missing or unreadable file gives the defaults.
     void ReadSettings();
     void WriteSettings() const;
+    // Server and Computer Name alone, in one replace of the file; false when nothing was written.
+    bool WriteServerSettings() const;
+
+    static constexpr int kMaxServerLength = 1000;
+    static constexpr int kMaxComputerName = 63;
+    static bool ServerFits(const QString& conninfo);  // empty included
+    static bool ComputerNameFits(const QString& name); // 1 to 63 characters
+    QString ComputerName() const;                     // the one set, else the host name
+    static QString HostName();
 };

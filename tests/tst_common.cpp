@@ -162,6 +162,63 @@ private slots:
         QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=3\nUse Sound=Yes\nHide It=No\nWarn It=Yes\nLock Session=No\nCover Screens=No\n");
     }
 
+    // Server and Computer Name: taken only within their bounds, else as unset; written once set, cleared once emptied.
+    void serverSettings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("computer"); // as the program goes by it
+        const QString host = Setup::HostName();
+        const QByteArray longest(1000, 'a'), wide = QByteArray("\xc3\xa9").repeated(1000);
+        QTest::newRow("absent") << QByteArray("[Misc]\nHide It=Yes\n") << QString() << host;
+        QTest::newRow("both") << QByteArray("[Misc]\nServer=service=rotapass\nComputer Name=Lab 7\n") << "service=rotapass" << "Lab 7";
+        QTest::newRow("1000 characters") << "[Misc]\nServer=" + longest + "\n" << QString(longest) << host;
+        QTest::newRow("1000 two-byte characters") << "[Misc]\nServer=" + wide + "\n" << QString::fromUtf8(wide) << host;
+        QTest::newRow("1001 characters") << "[Misc]\nServer=" + longest + "a\n" << QString() << host;
+        QTest::newRow("far too long") << "[Misc]\nServer=" + QByteArray(100000, 'a') + "\n" << QString() << host;
+        QTest::newRow("a control character") << QByteArray("[Misc]\nServer=host=a\tb\nComputer Name=a\x01\n") << QString() << host;
+        QTest::newRow("name of 63") << "[Misc]\nComputer Name=" + QByteArray(63, 'n') + "\n" << QString() << QString(63, 'n');
+        QTest::newRow("name of 64") << "[Misc]\nComputer Name=" + QByteArray(64, 'n') + "\n" << QString() << host;
+        QTest::newRow("empty name") << QByteArray("[Misc]\nComputer Name=\n") << QString() << host;
+    }
+    void serverSettings()
+    {
+        QFETCH(QByteArray, file);
+        WriteProfile(file);
+        Files.ReadSettings();
+        QTEST(Files.Values.Server, "server");
+        QTEST(Files.ComputerName(), "computer");
+        // What was read is what is written back.
+        Files.WriteSettings();
+        Setup again = Setup::InFolder(config.path());
+        again.ReadSettings();
+        QCOMPARE(again.Values.Server, Files.Values.Server);
+        QCOMPARE(again.ComputerName(), Files.ComputerName());
+    }
+    void serverSettingsWritten()
+    {
+        Files.ReadSettings();
+        Files.WriteSettings();
+        QVERIFY(!ProfileText().contains("Server"));
+        Files.Values.Server = "host=db.example dbname=rotapass sslmode=verify-full";
+        Files.Values.ComputerName = "Lab 7";
+        QVERIFY(Files.WriteServerSettings());
+        QCOMPARE(ProfileText(), "[Misc]\nCurrency Format=1\nNumeric Format=1\nLast Schedule=0\nUse Sound=Yes\nHide It=No\nWarn It=Yes\n"
+                                "Lock Session=No\nCover Screens=No\nServer=host=db.example dbname=rotapass sslmode=verify-full\n"
+                                "Computer Name=Lab 7\n");
+        Files.Values.Server.clear();
+        Files.Values.ComputerName.clear();
+        Files.WriteSettings();
+        QVERIFY2(ProfileText().endsWith("Cover Screens=No\nServer=\nComputer Name=\n"), qPrintable(ProfileText()));
+        // What would break the file is not written at all.
+        for (const QString& bad : {QString("host=a\n[Misc]\nHide It=Yes"), QString(1001, 'a')}) {
+            Files.Values.Server = bad;
+            QVERIFY(!Files.WriteServerSettings());
+            Files.WriteSettings();
+            QVERIFY2(ProfileText().endsWith("Server=\nComputer Name=\n"), qPrintable(ProfileText()));
+        }
+    }
+
     // A settings file too large to be one is neither read nor replaced, and said so once.
     void oversizedFileLeftAlone()
     {

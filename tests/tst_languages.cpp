@@ -15,6 +15,7 @@
 #include "editors/Sched1.h"
 #include "editors/Sched2.h"
 #include "editors/Sched3.h"
+#include "editors/Server.h"
 #include "info/About.h"
 #include "info/Awards.h"
 #include "info/CDOffer.h"
@@ -167,6 +168,7 @@ class TestLanguages : public QObject {
             {"Create Schedules", [](TMainWin& w) { return std::make_unique<TAddANewSched>(&w, w.Config); }},
             {"Add a turn", [](TMainWin& w) { return std::make_unique<TAddAName>(&w); }},
             {"Limits", [](TMainWin& w) { return std::make_unique<TLimits>(&w, w.Config, w.Kept); }},
+            {"Server", [](TMainWin& w) { return std::make_unique<TServer>(&w, w.Config, *w.Session()); }},
             {"History", [](TMainWin& w) { return std::make_unique<THistory>(&w, w.Config.TurnLogFile(), QDate::currentDate(), w.Kept.Limits()); }},
             // On a link that is never started: the server's answers are the test's.
             {"History of all computers", [](TMainWin& w) {

@@ -407,12 +407,13 @@ private slots:
         QVERIFY(opened);
     }
 
-    // Options > Limits, before the separator above Owner Password, opens the limits; nothing is stored by looking.
+    // Options > Limits, then Server before the separator above Owner Password; opens the limits; nothing is stored by looking.
     void limitsFromTheOptionsMenu()
     {
         auto win = Window();
         const QList<QAction*> options = win->ui.MenuOptions->actions();
-        QCOMPARE(options.indexOf(win->ui.MenuLimits), options.indexOf(win->ui.MenuOwner) - 2);
+        QCOMPARE(options.indexOf(win->ui.MenuLimits), options.indexOf(win->ui.MenuOwner) - 3);
+        QCOMPARE(options.indexOf(win->ui.MenuServer), options.indexOf(win->ui.MenuOwner) - 2);
         QVERIFY(options[options.indexOf(win->ui.MenuOwner) - 1]->isSeparator());
         QCOMPARE(win->ui.MenuLimits->text(), "&Limits...");
         bool opened = false;

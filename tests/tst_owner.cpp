@@ -560,6 +560,7 @@ private slots:
                  {"users", "seen password,TAddUserNames", "open User Names"},
                  {"schedules", "seen password,TAddSchedule", "open Schedules"},
                  {"limits", "seen password,TLimits", "open Limits"},
+                 {"server", "seen password,TServer", "open Server"},
                  {"sound", "toggled", "turn Use Sound on"},
                  {"hide", "toggled", "turn Hidden Mode on"},
                  {"warn", "toggled", "turn Warn Before Turn Ends on"},
@@ -594,6 +595,7 @@ private slots:
             if (control == "users") u.MenuUsers->trigger();
             if (control == "schedules") u.MenuSched->trigger();
             if (control == "limits") u.MenuLimits->trigger();
+            if (control == "server") u.MenuServer->trigger();
             if (control == "sound") u.MenuSound->trigger();
             if (control == "hide") u.MenuHide->trigger();
             if (control == "warn") u.MenuWarn->trigger();

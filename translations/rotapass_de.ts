@@ -790,6 +790,10 @@
         <source>One computer, many people, fair turns</source>
         <translation>Ein Computer, viele Menschen, faire Runden</translation>
     </message>
+    <message>
+        <source>Se&amp;rver...</source>
+        <translation>Se&amp;rver...</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -936,6 +940,61 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Der Zeitplan konnte nicht aktualisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Computers that share a PostgreSQL server share their user names, schedules and limits and one record of turns. Leave the connection empty to keep this computer&apos;s own files only.</source>
+        <translation>Computer, die einen PostgreSQL-Server teilen, teilen ihre Benutzernamen, Zeitpläne und Zeitlimits und ein gemeinsames Rundenprotokoll. Bleibt die Verbindung leer, behält dieser Computer nur seine eigenen Dateien.</translation>
+    </message>
+    <message>
+        <source>&amp;Connection:</source>
+        <translation>&amp;Verbindung:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, as host=... dbname=rotapass user=... or service=rotapass.</source>
+        <translation>Eine libpq-Verbindungszeichenkette, etwa host=... dbname=rotapass user=... oder service=rotapass.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;name:</source>
+        <translation>Computer&amp;name:</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>How this computer is known on the server: 1 to 63 characters.</source>
+        <translation>Unter diesem Namen kennt der Server diesen Computer: 1 bis 63 Zeichen.</translation>
+    </message>
+    <message>
+        <source>&amp;State:</source>
+        <translation>&amp;Zustand:</translation>
+    </message>
+    <message>
+        <source>State of the connection</source>
+        <translation>Zustand der Verbindung</translation>
+    </message>
+    <message>
+        <source>Checking the connection string...</source>
+        <translation>Die Verbindungszeichenkette wird geprüft...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1149,25 @@
     <message>
         <source>Step %1 of the server&apos;s schema failed: %2</source>
         <translation>Schritt %1 des Serverschemas ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSession</name>
+    <message>
+        <source>No server is set: this computer keeps its own files only.</source>
+        <translation>Kein Server eingestellt: Dieser Computer behält nur seine eigenen Dateien.</translation>
+    </message>
+    <message>
+        <source>Connected to the server.</source>
+        <translation>Mit dem Server verbunden.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation>Verbindung zum Server wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1623,10 @@
         <source>turn Cover Screens at Turn End on</source>
         <translation>„Bildschirme bei Rundenende abdecken“ einzuschalten</translation>
     </message>
+    <message>
+        <source>open Server</source>
+        <translation>„Server“ zu öffnen</translation>
+    </message>
 </context>
 <context>
     <name>TOtherProducts</name>
@@ -1777,6 +1859,33 @@
     <message>
         <source>Owner Password</source>
         <translation>Besitzerpasswort</translation>
+    </message>
+</context>
+<context>
+    <name>TServer</name>
+    <message>
+        <source>The connection string must be one line of at most 1000 characters.</source>
+        <translation>Die Verbindungszeichenkette muss eine Zeile mit höchstens 1000 Zeichen sein.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>The computer name must be 1 to 63 characters on one line.</source>
+        <translation>Der Computername muss 1 bis 63 Zeichen auf einer Zeile haben.</translation>
+    </message>
+    <message>
+        <source>The connection string cannot be used: %1</source>
+        <translation>Die Verbindungszeichenkette kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Dateifehler</translation>
     </message>
 </context>
 <context>

@@ -790,6 +790,10 @@
         <source>One computer, many people, fair turns</source>
         <translation>Un ordenador, muchas personas, turnos justos</translation>
     </message>
+    <message>
+        <source>Se&amp;rver...</source>
+        <translation>&amp;Servidor...</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -936,6 +940,61 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>No se ha podido actualizar el horario.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Computers that share a PostgreSQL server share their user names, schedules and limits and one record of turns. Leave the connection empty to keep this computer&apos;s own files only.</source>
+        <translation>Los equipos que comparten un servidor PostgreSQL comparten sus nombres de usuario, horarios y límites y un único registro de turnos. Deje la conexión vacía para que este equipo conserve solo sus propios archivos.</translation>
+    </message>
+    <message>
+        <source>&amp;Connection:</source>
+        <translation>&amp;Conexión:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, as host=... dbname=rotapass user=... or service=rotapass.</source>
+        <translation>Una cadena de conexión de libpq, como host=... dbname=rotapass user=... o service=rotapass.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;name:</source>
+        <translation>&amp;Nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>How this computer is known on the server: 1 to 63 characters.</source>
+        <translation>El nombre con el que el servidor conoce este equipo: de 1 a 63 caracteres.</translation>
+    </message>
+    <message>
+        <source>&amp;State:</source>
+        <translation>&amp;Estado:</translation>
+    </message>
+    <message>
+        <source>State of the connection</source>
+        <translation>Estado de la conexión</translation>
+    </message>
+    <message>
+        <source>Checking the connection string...</source>
+        <translation>Comprobando la cadena de conexión...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>Cance&amp;lar</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1149,25 @@
     <message>
         <source>Step %1 of the server&apos;s schema failed: %2</source>
         <translation>Falló el paso %1 del esquema del servidor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSession</name>
+    <message>
+        <source>No server is set: this computer keeps its own files only.</source>
+        <translation>No hay ningún servidor: este equipo conserva solo sus propios archivos.</translation>
+    </message>
+    <message>
+        <source>Connected to the server.</source>
+        <translation>Conectado al servidor.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation>Conectando con el servidor...</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1623,10 @@
         <source>turn Cover Screens at Turn End on</source>
         <translation>activar «Cubrir pantallas al final del turno»</translation>
     </message>
+    <message>
+        <source>open Server</source>
+        <translation>abrir «Servidor»</translation>
+    </message>
 </context>
 <context>
     <name>TOtherProducts</name>
@@ -1777,6 +1859,33 @@
     <message>
         <source>Owner Password</source>
         <translation>Contraseña del propietario</translation>
+    </message>
+</context>
+<context>
+    <name>TServer</name>
+    <message>
+        <source>The connection string must be one line of at most 1000 characters.</source>
+        <translation>La cadena de conexión debe ser una sola línea de 1000 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>The computer name must be 1 to 63 characters on one line.</source>
+        <translation>El nombre del equipo debe tener de 1 a 63 caracteres en una sola línea.</translation>
+    </message>
+    <message>
+        <source>The connection string cannot be used: %1</source>
+        <translation>No se puede usar la cadena de conexión: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>No se pudieron guardar los ajustes en %1.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Error de archivo</translation>
     </message>
 </context>
 <context>

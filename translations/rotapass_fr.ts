@@ -790,6 +790,10 @@
         <source>One computer, many people, fair turns</source>
         <translation>Un ordinateur, plusieurs personnes, chacun son tour</translation>
     </message>
+    <message>
+        <source>Se&amp;rver...</source>
+        <translation>Se&amp;rveur...</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -936,6 +940,61 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Impossible de mettre à jour le planning.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Computers that share a PostgreSQL server share their user names, schedules and limits and one record of turns. Leave the connection empty to keep this computer&apos;s own files only.</source>
+        <translation>Les ordinateurs qui partagent un serveur PostgreSQL partagent leurs noms d&apos;utilisateur, leurs plannings, leurs limites et un seul relevé des tours. Laissez la connexion vide pour que cet ordinateur garde uniquement ses propres fichiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Connection:</source>
+        <translation>&amp;Connexion :</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, as host=... dbname=rotapass user=... or service=rotapass.</source>
+        <translation>Une chaîne de connexion libpq, par exemple host=... dbname=rotapass user=... ou service=rotapass.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;name:</source>
+        <translation>&amp;Nom de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nom de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>How this computer is known on the server: 1 to 63 characters.</source>
+        <translation>Le nom sous lequel le serveur connaît cet ordinateur : 1 à 63 caractères.</translation>
+    </message>
+    <message>
+        <source>&amp;State:</source>
+        <translation>É&amp;tat :</translation>
+    </message>
+    <message>
+        <source>State of the connection</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>Checking the connection string...</source>
+        <translation>Vérification de la chaîne de connexion...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1149,25 @@
     <message>
         <source>Step %1 of the server&apos;s schema failed: %2</source>
         <translation>L&apos;étape %1 du schéma du serveur a échoué : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSession</name>
+    <message>
+        <source>No server is set: this computer keeps its own files only.</source>
+        <translation>Aucun serveur n&apos;est défini : cet ordinateur garde uniquement ses propres fichiers.</translation>
+    </message>
+    <message>
+        <source>Connected to the server.</source>
+        <translation>Connecté au serveur.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation>Connexion au serveur...</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1623,10 @@
         <source>turn Cover Screens at Turn End on</source>
         <translation>activer «&#xa0;Couvrir les écrans en fin de tour&#xa0;»</translation>
     </message>
+    <message>
+        <source>open Server</source>
+        <translation>ouvrir «&#xa0;Serveur&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>TOtherProducts</name>
@@ -1777,6 +1859,33 @@
     <message>
         <source>Owner Password</source>
         <translation>Mot de passe du propriétaire</translation>
+    </message>
+</context>
+<context>
+    <name>TServer</name>
+    <message>
+        <source>The connection string must be one line of at most 1000 characters.</source>
+        <translation>La chaîne de connexion doit tenir sur une ligne d&apos;au plus 1000 caractères.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>The computer name must be 1 to 63 characters on one line.</source>
+        <translation>Le nom de l&apos;ordinateur doit compter de 1 à 63 caractères sur une ligne.</translation>
+    </message>
+    <message>
+        <source>The connection string cannot be used: %1</source>
+        <translation>La chaîne de connexion ne peut pas être utilisée : %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
     </message>
 </context>
 <context>

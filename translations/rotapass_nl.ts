@@ -790,6 +790,10 @@
         <source>One computer, many people, fair turns</source>
         <translation>Eén computer, veel mensen, eerlijke beurten</translation>
     </message>
+    <message>
+        <source>Se&amp;rver...</source>
+        <translation>Se&amp;rver...</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -936,6 +940,61 @@
     <message>
         <source>Unable to update schedule.</source>
         <translation>Kan het schema niet bijwerken.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Computers that share a PostgreSQL server share their user names, schedules and limits and one record of turns. Leave the connection empty to keep this computer&apos;s own files only.</source>
+        <translation>Computers die een PostgreSQL-server delen, delen hun gebruikersnamen, schema&apos;s en limieten en één overzicht van beurten. Laat de verbinding leeg om op deze computer alleen de eigen bestanden te houden.</translation>
+    </message>
+    <message>
+        <source>&amp;Connection:</source>
+        <translation>&amp;Verbinding:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>A libpq connection string, as host=... dbname=rotapass user=... or service=rotapass.</source>
+        <translation>Een libpq-verbindingsreeks, zoals host=... dbname=rotapass user=... of service=rotapass.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;name:</source>
+        <translation>Computer&amp;naam:</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computernaam</translation>
+    </message>
+    <message>
+        <source>How this computer is known on the server: 1 to 63 characters.</source>
+        <translation>De naam waaronder de server deze computer kent: 1 tot 63 tekens.</translation>
+    </message>
+    <message>
+        <source>&amp;State:</source>
+        <translation>&amp;Status:</translation>
+    </message>
+    <message>
+        <source>State of the connection</source>
+        <translation>Status van de verbinding</translation>
+    </message>
+    <message>
+        <source>Checking the connection string...</source>
+        <translation>De verbindingsreeks wordt gecontroleerd...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1149,25 @@
     <message>
         <source>Step %1 of the server&apos;s schema failed: %2</source>
         <translation>Stap %1 van het serverschema is mislukt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSession</name>
+    <message>
+        <source>No server is set: this computer keeps its own files only.</source>
+        <translation>Geen server ingesteld: deze computer houdt alleen de eigen bestanden.</translation>
+    </message>
+    <message>
+        <source>Connected to the server.</source>
+        <translation>Verbonden met de server.</translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation>Verbinding met de server maken...</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1623,10 @@
         <source>turn Cover Screens at Turn End on</source>
         <translation>&quot;Schermen afdekken bij einde beurt&quot; in te schakelen</translation>
     </message>
+    <message>
+        <source>open Server</source>
+        <translation>&quot;Server&quot; te openen</translation>
+    </message>
 </context>
 <context>
     <name>TOtherProducts</name>
@@ -1777,6 +1859,33 @@
     <message>
         <source>Owner Password</source>
         <translation>Eigenaarswachtwoord</translation>
+    </message>
+</context>
+<context>
+    <name>TServer</name>
+    <message>
+        <source>The connection string must be one line of at most 1000 characters.</source>
+        <translation>De verbindingsreeks moet één regel van hoogstens 1000 tekens zijn.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>The computer name must be 1 to 63 characters on one line.</source>
+        <translation>De computernaam moet 1 tot 63 tekens op één regel zijn.</translation>
+    </message>
+    <message>
+        <source>The connection string cannot be used: %1</source>
+        <translation>De verbindingsreeks kan niet worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Bestandsfout</translation>
     </message>
 </context>
 <context>
