@@ -12,6 +12,7 @@
 #include "editors/Sched1.h"
 #include "editors/Server.h"
 #include "info/About.h"
+#include "info/Computers.h"
 #include "info/History.h"
 #include "info/Other.h"
 #include "platform/Controls.h"
@@ -59,6 +60,7 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     ConnectGuarded(ui.MenuOwner, &QAction::triggered, this, &TMainWin::MenuOwnerClick);
     ConnectGuarded(ui.MenuLimits, &QAction::triggered, this, &TMainWin::MenuLimitsClick);
     ConnectGuarded(ui.MenuServer, &QAction::triggered, this, &TMainWin::MenuServerClick);
+    ConnectGuarded(ui.MenuComputers, &QAction::triggered, this, &TMainWin::MenuComputersClick);
     ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TMainWin::Button1Click);
     ConnectGuarded(ui.Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
     ConnectGuarded(ui.ActSched, &QPushButton::clicked, this, &TMainWin::ActSchedClick);
@@ -69,6 +71,8 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), Config(Setup::ForProg
     connect(Sharing, &ServerSession::SharedChanged, this, [this](SharedKind kind) {
         if (kind == SharedKind::Schedules) Guarded(this, [this] { ReloadList(); });
     });
+    // File > Computers is there while a server is set.
+    connect(Sharing, &ServerSession::StateChanged, this, [this] { ui.MenuComputers->setVisible(Sharing->Link() != nullptr); });
 }
 
 // The link goes before the cycle and files it is tied to.
@@ -210,7 +214,8 @@ void TMainWin::ReloadList()
 
 void TMainWin::MenuHistoryClick()
 {
-    THistory history(this, Config.TurnLogFile(), QDateTime::currentDateTime().toTimeZone(Kept.Zone).date(), Kept.Limits(), Kept.Zone);
+    THistory history(this, Config.TurnLogFile(), QDateTime::currentDateTime().toTimeZone(Kept.Zone).date(), Kept.Limits(), Kept.Zone,
+                     Sharing->Link());
     history.exec();
 }
 
@@ -337,6 +342,13 @@ void TMainWin::MenuLimitsClick()
 {
     if (!Guard.Allows(tr("open Limits"))) return;
     TLimits dialog(this, Config, Kept);
+    dialog.exec();
+}
+
+void TMainWin::MenuComputersClick()
+{
+    if (!Sharing->Link() || !Guard.Allows(tr("open Computers"))) return;
+    TComputers dialog(this, *Sharing->Link());
     dialog.exec();
 }
 

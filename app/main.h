@@ -48,6 +48,7 @@ public:
     void MenuOwnerClick();
     void MenuLimitsClick();
     void MenuServerClick();
+    void MenuComputersClick();
     // The link to the shared server, for the windows that use it; its Link() is nullptr without one.
     ServerSession* Session() const { return Sharing; }
     // The schedule list read again; the selection keeps its position, not its schedule.

@@ -10,6 +10,8 @@
 #include "editors/Sched2.h"
 #include "editors/SchedSave.h"
 #include "editors/Server.h"
+#include "info/Computers.h"
+#include "info/History.h"
 #include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "store/UserFile.h"
@@ -261,6 +263,43 @@ private slots:
         QCOMPARE(ServerSchedules(), agreed + ",Theirs");
         QTest::keyClick(box, Qt::Key_Return);
         QTRY_VERIFY(!win->findChild<QMessageBox*>());
+    }
+
+    // File > Computers is there while a server is set, and opens the Computers window on the
+    // program's link; History has its computer choice.
+    void computersAndHistoryFromTheMenus()
+    {
+        auto local = Window("");
+        local->show();
+        QTest::qWait(100);
+        QVERIFY(!local->ui.MenuComputers->isVisible());
+        local.reset();
+
+        auto win = LinkedWindow();
+        QVERIFY(win);
+        QVERIFY(win->ui.MenuComputers->isVisible());
+        QCOMPARE(win->ui.MenuFile->actions().indexOf(win->ui.MenuComputers), win->ui.MenuFile->actions().indexOf(win->ui.MenuHistory) + 1);
+        QStringList seen;
+        const auto look = [&] {
+            QTimer::singleShot(0, [&] {
+                QWidget* shown = QApplication::activeModalWidget();
+                QTRY_VERIFY_WITH_TIMEOUT((shown = QApplication::activeModalWidget()), kWait);
+                seen << shown->metaObject()->className() + QString(" ") + shown->windowTitle();
+                if (auto* history = qobject_cast<THistory*>(shown)) seen << (history->ui.ComputerChoice->isVisible() ? "choice" : "no choice");
+                if (auto* computers = qobject_cast<TComputers*>(shown))
+                    QTRY_VERIFY_WITH_TIMEOUT(computers->ui.Table->rowCount() > 0, kWait);
+                QTest::keyClick(shown, Qt::Key_Escape);
+            });
+        };
+        look();
+        win->ui.MenuComputers->trigger();
+        look();
+        win->ui.MenuHistory->trigger();
+        QCOMPARE(seen, (QStringList{"TComputers Computers", "THistory History", "choice"}));
+
+        // Unlinked, it goes.
+        win->Session()->Stop();
+        QVERIFY(!win->ui.MenuComputers->isVisible());
     }
 };
 

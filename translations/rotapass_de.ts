@@ -794,6 +794,10 @@
         <source>Se&amp;rver...</source>
         <translation>Se&amp;rver...</translation>
     </message>
+    <message>
+        <source>&amp;Computers</source>
+        <translation>&amp;Computer</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1626,6 +1630,10 @@
     <message>
         <source>open Server</source>
         <translation>„Server“ zu öffnen</translation>
+    </message>
+    <message>
+        <source>open Computers</source>
+        <translation>„Computer“ zu öffnen</translation>
     </message>
 </context>
 <context>

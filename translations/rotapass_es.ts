@@ -794,6 +794,10 @@
         <source>Se&amp;rver...</source>
         <translation>&amp;Servidor...</translation>
     </message>
+    <message>
+        <source>&amp;Computers</source>
+        <translation>&amp;Ordenadores</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1626,6 +1630,10 @@
     <message>
         <source>open Server</source>
         <translation>abrir «Servidor»</translation>
+    </message>
+    <message>
+        <source>open Computers</source>
+        <translation>abrir «Ordenadores»</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,10 @@
         <source>Se&amp;rver...</source>
         <translation>Se&amp;rveur...</translation>
     </message>
+    <message>
+        <source>&amp;Computers</source>
+        <translation>&amp;Ordinateurs</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -1626,6 +1630,10 @@
     <message>
         <source>open Server</source>
         <translation>ouvrir «&#xa0;Serveur&#xa0;»</translation>
+    </message>
+    <message>
+        <source>open Computers</source>
+        <translation>ouvrir « Ordinateurs »</translation>
     </message>
 </context>
 <context>
