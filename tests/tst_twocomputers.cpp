@@ -76,7 +76,7 @@ struct Copy {
         p.setProcessEnvironment(Environment());
         p.start(ROTAPASS_EXE, args);
         if (!p.waitForFinished(20000)) return "(hangs)";
-        return QString::number(p.exitCode()) + " " + QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+        return (QString::number(p.exitCode()) + " " + QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())).trimmed();
     }
     ~Copy()
     {
@@ -123,14 +123,17 @@ private slots:
         QCOMPARE(beta.Run({"--activate", "Evening"}), QString("0"));
         QTRY_COMPARE_WITH_TIMEOUT(pg.Sql("SELECT state || ' ' || user_name FROM rotapass.cycles WHERE computer = 'beta'"), "running Anna", kWait);
 
-        // The server is killed in the middle of beta's cycle; the turns that end meanwhile go once it is back.
+        // The server is killed in the middle of beta's turn; the turn that ends meanwhile goes once it is back.
         pg.Kill();
-        QCOMPARE(beta.Run({"--next-turn"}), QString("0"));
-        QTRY_COMPARE_WITH_TIMEOUT(beta.Run({"--status"}), QString("0 Ben: 20 min left (turn 2 of 2, round 1 of 1)"), kWait);
+        QCOMPARE(beta.Run({"--stop"}), QString("0"));
+        QCOMPARE(beta.Run({"--status"}), QString("0 No schedule is running."));
         QVERIFY(pg.Restart());
-        QTRY_COMPARE_WITH_TIMEOUT(pg.Sql("SELECT state || ' ' || user_name FROM rotapass.cycles WHERE computer = 'beta'"), "running Ben", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(pg.Sql("SELECT state FROM rotapass.cycles WHERE computer = 'beta'"), "idle", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(pg.Sql("SELECT string_agg(user_name || ' ' || ended_how, ',') FROM rotapass.turns WHERE computer = 'beta'"),
+                                  "Anna stopped", kWait);
 
         // The owner at alpha's place steers beta through the server.
+        QCOMPARE(beta.Run({"--activate", "Evening"}), QString("0"));
         QVERIFY(QDir().mkpath(alpha.home.path() + "/owner"));
         ServerLink owner(Setup::InFolder(alpha.home.path() + "/owner"), pg.Conninfo("owner1"), "alpha-owner");
         std::map<QString, ComputerRow> rows;
@@ -142,15 +145,16 @@ private slots:
                 [&](qint64 request, bool done, const QString& answer) { answers[request] = (done ? "done: " : "not done: ") + answer; });
         owner.WatchComputers(true);
         owner.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(rows.count("beta") && rows["beta"].Cycle.User == "Ben" && !rows["beta"].Offline, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(rows.count("beta") && rows["beta"].Cycle.State == "running" && !rows["beta"].Offline, kWait);
+        QCOMPARE(rows["beta"].Cycle.User, QString("Anna"));
         const qint64 next = owner.Send("beta", "next-turn", 0, rows["beta"].Cycle.Serial);
         QTRY_COMPARE_WITH_TIMEOUT(answers[next], QString("done: The next turn has begun."), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(pg.Sql("SELECT state FROM rotapass.cycles WHERE computer = 'beta'"), "notice", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(beta.Run({"--status"}), QString("0 Ben: 20 min left (turn 2 of 2, round 1 of 1)"), kWait);
 
-        // Each turn once: Anna's (ended while the server was down) and Ben's.
+        // Each turn once, with what ended it.
         QTRY_COMPARE_WITH_TIMEOUT(pg.Sql("SELECT count(*) || ' ' || count(DISTINCT id) || ' ' || string_agg(user_name || ' ' || ended_how, ',' ORDER BY ended) "
                                          "FROM rotapass.turns WHERE computer = 'beta'"),
-                                  "2 2 Anna next turn,Ben next turn", kWait);
+                                  "2 2 Anna stopped,Anna next turn", kWait);
         QCOMPARE(pg.Sql("SELECT count(*) FROM rotapass.turns WHERE computer = 'alpha'"), "0");
     }
 };
