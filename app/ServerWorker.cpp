@@ -489,14 +489,16 @@ void ServerWorker::FetchOtherTurns()
     OthersChanged.clear();
     const int utcOffset = QDateTime::currentDateTime().offsetFromUtc();
     for (int i = 0; i < int(r.Rows.size()); ++i) Others[Text(r.Value(i, 0), 63)].push_back(RecordFrom(r, i, 1, OffsetMs, utcOffset));
-    const QDateTime since = QDateTime::currentDateTime().addDays(-2);
+    // In milliseconds: comparing times of day in the local zone takes a lock that every link shares.
+    const qint64 since = QDateTime::currentMSecsSinceEpoch() - 2 * 86400000LL;
     std::vector<TurnRecord> turns;
     for (auto it = Others.begin(); it != Others.end();) {
-        std::erase_if(it->second, [&](const TurnRecord& t) { return t.End < since; });
+        std::erase_if(it->second, [&](const TurnRecord& t) { return t.End.toMSecsSinceEpoch() < since; });
         turns.insert(turns.end(), it->second.begin(), it->second.end());
         it = it->second.empty() ? Others.erase(it) : std::next(it);
     }
-    std::sort(turns.begin(), turns.end(), [](const TurnRecord& a, const TurnRecord& b) { return a.End < b.End; });
+    std::sort(turns.begin(), turns.end(),
+              [](const TurnRecord& a, const TurnRecord& b) { return a.End.toMSecsSinceEpoch() < b.End.toMSecsSinceEpoch(); });
     if (turns.size() > size_t(kMostOthers)) turns.erase(turns.begin(), turns.end() - kMostOthers);
     Tell([turns = std::move(turns)](ServerLink& l) { emit l.OtherTurns(turns); });
 }

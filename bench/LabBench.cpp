@@ -257,7 +257,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::vector<int> sizes{10, 100, 500};
-    int limitsN = 500;
+    int limitsN = 100; // at 500 the lab holds ~19 GB: each computer keeps two days of every turn
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--computers") {
@@ -305,7 +305,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lab_bench: N=%d done\n", n);
     }
     if (limitsN > 0) {
-        all.push_back(Run(pg, limitsN, 30, true));
+        all.push_back(Run(pg, limitsN, 40, true));
         std::fprintf(stderr, "lab_bench: N=%d with limits done\n", limitsN);
     }
 

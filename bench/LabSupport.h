@@ -89,6 +89,7 @@ struct Computer {
         tie = new ServerCycle(cycle, files, setup, *link);
         link->Start();
     }
+    bool Online() const { return link && link->Online(); }
 };
 
 // CPU time and memory of a process tree: the postmaster and its backends.
