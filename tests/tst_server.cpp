@@ -184,6 +184,9 @@ private slots:
         a.Connect(pg.Conninfo("owner1"));
         b.Connect(pg.Conninfo("owner2"));
         QTRY_VERIFY_WITH_TIMEOUT(a.Online() && b.Online(), kWait);
+        // Both files are missing, and so alike, until the first pulls: a's are all in before it is watched.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a.setup.UserNamesFile()) && QFile::exists(a.setup.SchedulesFile())
+                                     && QFile::exists(a.setup.LimitsFile()), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(FileBytes(b.setup.SchedulesFile()), FileBytes(a.setup.SchedulesFile()), kWait);
         b.Disconnect(); // b's edit waits for the server
 
