@@ -168,6 +168,7 @@ bool ServerWorker::SetUp()
     if (Db.IsOpen()) SendReport();
     if (Db.IsOpen()) SendAnswers();
     if (Db.IsOpen()) TakeCommands();
+    OthersAll = true; // what was told while away is not known
     if (Db.IsOpen()) FetchOtherTurns();
     if (Db.IsOpen() && Watching) FetchComputers();
     return Db.IsOpen();
@@ -229,7 +230,10 @@ void ServerWorker::Readable()
         } else if (channel == QLatin1String("rotapass_cycles")) {
             if (Watching && !ComputersSoon.isActive()) ComputersSoon.start();
         } else if (channel == QLatin1String("rotapass_turns")) {
-            if (WantOthers && payload != Link.Computer && !OthersSoon.isActive()) OthersSoon.start();
+            if (WantOthers && payload != Link.Computer) {
+                OthersChanged.insert(payload);
+                if (!OthersSoon.isActive()) OthersSoon.start();
+            }
         }
     }
     if (commands && Db.IsOpen()) TakeCommands();
@@ -292,7 +296,10 @@ void ServerWorker::SyncShared(SharedKind kind)
     if (kind == SharedKind::Limits) {
         // Only a computer whose users have limits needs to know the others' turns.
         const bool want = !LimitsFile::Parse(SharedData::ReadLocal(Where, kind).value_or(QByteArray())).empty();
-        if (want && !WantOthers) OthersSoon.start();
+        if (want && !WantOthers) {
+            OthersAll = true;
+            OthersSoon.start();
+        }
         WantOthers = want;
     }
 }
@@ -461,14 +468,38 @@ void ServerWorker::TakeCommands()
 void ServerWorker::FetchOtherTurns()
 {
     if (!Db.IsOpen() || !WantOthers) return;
-    const SqlResult r = Db.Exec(
-        "SELECT (extract(epoch FROM started) * 1000)::bigint, (extract(epoch FROM ended) * 1000)::bigint, schedule, user_name, "
-        "planned, used, added, ended_how FROM rotapass.turns WHERE computer <> $1 AND ended >= now() - interval '2 days' "
-        "ORDER BY ended LIMIT 20000", {Link.Computer.toUtf8()});
+    constexpr int kMostOthers = 20000;
+    const bool all = OthersAll || OthersChanged.size() > 1000;
+    if (!all && OthersChanged.empty()) return;
+    // The newest first: beyond the limit, the oldest are left out. After a connection or a change of the
+    // limits every computer's turns, else only the turns of the computers that told of new ones.
+    static const char* const columns =
+        "SELECT computer, (extract(epoch FROM started) * 1000)::bigint, (extract(epoch FROM ended) * 1000)::bigint, schedule, user_name, "
+        "planned, used, added, ended_how FROM rotapass.turns WHERE computer <> $1 AND ended >= now() - interval '2 days' ";
+    QJsonArray changed;
+    for (const QString& name : OthersChanged) changed.append(name);
+    const SqlResult r = all ? Db.Exec(QByteArray(columns).append("ORDER BY ended DESC LIMIT 20000").constData(), {Link.Computer.toUtf8()})
+                            : Db.Exec(QByteArray(columns).append("AND computer IN (SELECT jsonb_array_elements_text($2::jsonb)) "
+                                                                 "ORDER BY ended DESC LIMIT 20000").constData(),
+                                      {Link.Computer.toUtf8(), QJsonDocument(changed).toJson(QJsonDocument::Compact)});
     if (!Check(r)) return;
+    if (all) Others.clear();
+    for (const QString& name : OthersChanged) Others.erase(name);
+    OthersAll = false;
+    OthersChanged.clear();
     const int utcOffset = QDateTime::currentDateTime().offsetFromUtc();
+    for (int i = 0; i < int(r.Rows.size()); ++i) Others[Text(r.Value(i, 0), 63)].push_back(RecordFrom(r, i, 1, OffsetMs, utcOffset));
+    // In milliseconds: comparing times of day in the local zone takes a lock that every link shares.
+    const qint64 since = QDateTime::currentMSecsSinceEpoch() - 2 * 86400000LL;
     std::vector<TurnRecord> turns;
-    for (int i = 0; i < int(r.Rows.size()); ++i) turns.push_back(RecordFrom(r, i, 0, OffsetMs, utcOffset));
+    for (auto it = Others.begin(); it != Others.end();) {
+        std::erase_if(it->second, [&](const TurnRecord& t) { return t.End.toMSecsSinceEpoch() < since; });
+        turns.insert(turns.end(), it->second.begin(), it->second.end());
+        it = it->second.empty() ? Others.erase(it) : std::next(it);
+    }
+    std::sort(turns.begin(), turns.end(),
+              [](const TurnRecord& a, const TurnRecord& b) { return a.End.toMSecsSinceEpoch() < b.End.toMSecsSinceEpoch(); });
+    if (turns.size() > size_t(kMostOthers)) turns.erase(turns.begin(), turns.end() - kMostOthers);
     Tell([turns = std::move(turns)](ServerLink& l) { emit l.OtherTurns(turns); });
 }
 

@@ -70,6 +70,9 @@ private:
     bool WasOnline = false;
     bool Watching = false;
     bool WantOthers = false; // some user has limits: every computer's turns count
+    bool OthersAll = true;   // every other computer's turns are fetched next, not only those of OthersChanged
+    std::set<QString> OthersChanged; // computers that told of new turns since the last fetch
+    std::map<QString, std::vector<TurnRecord>> Others; // the last two days' turns, by computer
     std::set<SharedKind> Dirty;
     bool TurnsDirty = true;
     std::optional<CycleReport> Cycle;

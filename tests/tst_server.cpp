@@ -215,6 +215,9 @@ private slots:
         a.Connect(pg.Conninfo("owner1"));
         b.Connect(pg.Conninfo("owner2"));
         QTRY_VERIFY_WITH_TIMEOUT(a.Online() && b.Online(), kWait);
+        // Both files are missing, and so alike, until the first pulls: a's are all in before it is watched.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a.setup.UserNamesFile()) && QFile::exists(a.setup.SchedulesFile())
+                                     && QFile::exists(a.setup.LimitsFile()), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(FileBytes(b.setup.SchedulesFile()), FileBytes(a.setup.SchedulesFile()), kWait);
         b.Disconnect(); // b's edit waits for the server
 
@@ -521,6 +524,31 @@ private slots:
             QCOMPARE(p.exitCode(), run.exit);
             QVERIFY2(out.startsWith(run.says), qPrintable(out));
         }
+    }
+
+    // More turns in two days than are fetched: the newest count against today's limits, the oldest are left out.
+    void othersTurnsKeepTheNewest()
+    {
+        pg.Sql("DELETE FROM rotapass.turns");
+        QCOMPARE(pg.Sql("INSERT INTO rotapass.computers (name) VALUES ('old') ON CONFLICT DO NOTHING; "
+                        "INSERT INTO rotapass.turns (id, computer, started, ended, schedule, user_name, planned, used, added, ended_how) "
+                        "SELECT encode(sha256(('old' || i)::bytea), 'hex'), 'old', now() - interval '40 hours' + i * interval '1 second', "
+                        "now() - interval '40 hours' + i * interval '1 second', 'Evening', 'Anna', 1, 0, 0, 'time-up' "
+                        "FROM generate_series(1, 20050) i; SELECT 'ok'"),
+                 "ok");
+        Computer a("a"), b("b");
+        a.Connect(pg.Conninfo("owner1"));
+        b.Connect(pg.Conninfo("owner2"));
+        QTRY_VERIFY_WITH_TIMEOUT(a.Online() && b.Online(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.files.Limits().empty() && !a.files.OtherComputers.empty(), kWait);
+        QVERIFY(AppendTurnRecord(Turn("Ben", QDateTime::currentDateTime(), 5), b.setup.TurnLogFile()));
+        b.link->TurnRecorded();
+        const auto hasBen = [&] {
+            return std::any_of(a.files.OtherComputers.begin(), a.files.OtherComputers.end(), [](const TurnRecord& t) { return t.User == "Ben"; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(hasBen(), kWait);
+        QCOMPARE(a.files.OtherComputers.size(), size_t(20000));
+        pg.Sql("DELETE FROM rotapass.turns");
     }
 };
 
