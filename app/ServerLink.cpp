@@ -8,27 +8,28 @@ ServerLink::ServerLink(const Setup& where, const QString& conninfo, const QStrin
 {
     Thread = new QThread;
     Thread->setObjectName(QStringLiteral("server link"));
-    Worker = new ServerWorker(*this, where, conninfo, timing);
+    Worker = new ServerWorker(computer, Stopping, where, conninfo, timing);
     Worker->moveToThread(Thread);
+    connect(Worker, &ServerWorker::Told, this, [this](const std::function<void(ServerLink&)>& tell) { tell(*this); });
+    // The thread ends itself once its worker has gone; it touches nothing of the link.
+    connect(Thread, &QThread::finished, Thread, &QObject::deleteLater);
 }
 
 ServerLink::~ServerLink()
 {
-    Stopping = true;
-    if (Thread->isRunning()) {
-        QMetaObject::invokeMethod(Worker, [w = Worker] {
-            delete w;
-            QThread::currentThread()->quit();
-        }, Qt::QueuedConnection);
-        // A statement under way gives up within a tenth of a second once Stopping is set.
-        if (!Thread->wait(3000)) {
-            Thread->setParent(nullptr); // still inside libpq: left to the end of the process
-            return;
-        }
-    } else {
+    *Stopping = true;
+    if (!Thread->isRunning()) {
         delete Worker;
+        delete Thread;
+        return;
     }
-    delete Thread;
+    QMetaObject::invokeMethod(Worker, [w = Worker] {
+        delete w;
+        QThread::currentThread()->quit();
+    }, Qt::QueuedConnection);
+    // A statement under way gives up within a hundredth of a second; a moment's grace lets it
+    // say goodbye to the server before the program goes on (or ends), without waiting on it.
+    Thread->wait(50);
 }
 
 void ServerLink::Start()

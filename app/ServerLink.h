@@ -9,6 +9,7 @@
 #include <functional>
 #include <QStringList>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 class QThread;
@@ -66,7 +67,7 @@ class ServerLink : public QObject {
 public:
     ServerLink(const Setup& where, const QString& conninfo, const QString& computer,
                const ServerTiming& timing = {}, QObject* parent = nullptr);
-    ~ServerLink() override; // waits for the worker only while it gives up its connection
+    ~ServerLink() override; // leaves the worker to give up its connection on its own thread
     void Start();
 
     const QString Computer;
@@ -107,7 +108,7 @@ private:
     void Post(std::function<void(ServerWorker&)> work);
     QThread* Thread = nullptr;
     ServerWorker* Worker = nullptr;
-    std::atomic<bool> Stopping{false};
+    std::shared_ptr<std::atomic<bool>> Stopping = std::make_shared<std::atomic<bool>>(false);
     bool IsOnline = false;
     bool Owner = false;
     QString LastProblem;

@@ -52,11 +52,12 @@ TurnRecord RecordFrom(const SqlResult& r, int row, int first, qint64 offsetMs, i
 
 }
 
-ServerWorker::ServerWorker(ServerLink& link, const Setup& where, const QString& conninfo, const ServerTiming& timing)
-    : Link(link), Where(where), Conninfo(conninfo), Timing(timing), Db(timing.DeadlineMs),
+ServerWorker::ServerWorker(const QString& computer, std::shared_ptr<const std::atomic<bool>> stop, const Setup& where,
+                           const QString& conninfo, const ServerTiming& timing)
+    : Computer(computer), Stop(std::move(stop)), Where(where), Conninfo(conninfo), Timing(timing), Db(timing.DeadlineMs),
       Retry(this), Heartbeat(this), Outstanding(this), ReadSoon(this), ComputersSoon(this), OthersSoon(this)
 {
-    Db.Cancel = &link.Stopping;
+    Db.Cancel = Stop.get();
     Retry.setSingleShot(true);
     connect(&Retry, &QTimer::timeout, this, &ServerWorker::Connect);
     Heartbeat.setInterval(timing.HeartbeatMs);
@@ -83,7 +84,8 @@ ServerWorker::~ServerWorker()
 template <typename F>
 void ServerWorker::Tell(F f)
 {
-    QMetaObject::invokeMethod(&Link, [link = &Link, f = std::move(f)] { f(*link); }, Qt::QueuedConnection);
+    // Through a signal, so that what is told to a link that has gone meanwhile is dropped.
+    emit Told(std::function<void(ServerLink&)>(std::move(f)));
 }
 
 void ServerWorker::Begin()
@@ -98,8 +100,8 @@ void ServerWorker::Begin()
 
 void ServerWorker::Connect()
 {
-    if (Db.IsOpen() || Link.Stopping) return;
-    if (!Db.Open(Conninfo, QStringLiteral("Rotapass 97 (%1)").arg(Link.Computer))) {
+    if (Db.IsOpen() || *Stop) return;
+    if (!Db.Open(Conninfo, QStringLiteral("Rotapass 97 (%1)").arg(Computer))) {
         Lost(Db.Error());
         return;
     }
@@ -128,12 +130,12 @@ bool ServerWorker::SetUp()
     const bool owner = who.Value(0, 0) == "t";
     Tell([owner](ServerLink& l) { l.Owner = owner; });
 
-    const SqlResult reg = Db.Exec("INSERT INTO rotapass.computers (name) VALUES ($1) ON CONFLICT DO NOTHING", {Link.Computer.toUtf8()});
+    const SqlResult reg = Db.Exec("INSERT INTO rotapass.computers (name) VALUES ($1) ON CONFLICT DO NOTHING", {Computer.toUtf8()});
     if (!need(reg)) return false;
-    const SqlResult mine = Db.Exec("SELECT login = session_user FROM rotapass.computers WHERE name = $1", {Link.Computer.toUtf8()});
+    const SqlResult mine = Db.Exec("SELECT login = session_user FROM rotapass.computers WHERE name = $1", {Computer.toUtf8()});
     if (!need(mine)) return false;
     if (mine.Value(0, 0) != "t" && !owner)
-        return fail(QCoreApplication::translate("ServerLink", "The computer name %1 belongs to another login on the server.").arg(Link.Computer));
+        return fail(QCoreApplication::translate("ServerLink", "The computer name %1 belongs to another login on the server.").arg(Computer));
 
     // The server's clock, against this computer's, halfway through the question.
     const qint64 before = Timing.WallMs();
@@ -190,7 +192,7 @@ void ServerWorker::Lost(const QString& why)
     Notifier = nullptr;
     Heartbeat.stop();
     Db.Close();
-    if (Link.Stopping) return;
+    if (*Stop) return;
     WasOnline = false;
     Tell([why](ServerLink& l) {
         const bool changed = l.IsOnline || l.LastProblem != why;
@@ -222,7 +224,7 @@ void ServerWorker::Readable()
         if (channel == QLatin1String("rotapass_shared")) {
             if (const auto kind = SharedData::KindNamed(payload)) Dirty.insert(*kind);
         } else if (channel == QLatin1String("rotapass_commands")) {
-            commands = commands || payload == Link.Computer;
+            commands = commands || payload == Computer;
         } else if (channel == QLatin1String("rotapass_answers")) {
             bool ok = false;
             const qint64 id = payload.toLongLong(&ok);
@@ -230,7 +232,7 @@ void ServerWorker::Readable()
         } else if (channel == QLatin1String("rotapass_cycles")) {
             if (Watching && !ComputersSoon.isActive()) ComputersSoon.start();
         } else if (channel == QLatin1String("rotapass_turns")) {
-            if (WantOthers && payload != Link.Computer) {
+            if (WantOthers && payload != Computer) {
                 OthersChanged.insert(payload);
                 if (!OthersSoon.isActive()) OthersSoon.start();
             }
@@ -246,7 +248,7 @@ void ServerWorker::Beat()
 {
     if (!Db.IsOpen()) return;
     if (Cycle && !CycleDirty) {
-        Check(Db.Exec("UPDATE rotapass.cycles SET seen = now() WHERE computer = $1", {Link.Computer.toUtf8()}));
+        Check(Db.Exec("UPDATE rotapass.cycles SET seen = now() WHERE computer = $1", {Computer.toUtf8()}));
     } else if (!Check(Db.Exec("SELECT 1"))) {
         return;
     }
@@ -306,7 +308,7 @@ void ServerWorker::SyncShared(SharedKind kind)
 
 bool ServerWorker::Push(SharedKind kind, const QByteArray& json, qint64 base, QString* refusal, qint64* revision)
 {
-    const bool saved = SharedRows::Save(Db, kind, json, base, Link.Computer, revision, refusal);
+    const bool saved = SharedRows::Save(Db, kind, json, base, Computer, revision, refusal);
     if (!Db.IsOpen()) Lost(Db.Error());
     return saved;
 }
@@ -339,7 +341,7 @@ bool ServerWorker::Pull(SharedKind kind, const QString& refusal)
 
 QString ServerWorker::TurnId(const TurnRecord& turn) const
 {
-    return QString::fromLatin1(ServerSync::HashOf(Link.Computer.toUtf8() + '\n' + FormatTurnRecord(turn)));
+    return QString::fromLatin1(ServerSync::HashOf(Computer.toUtf8() + '\n' + FormatTurnRecord(turn)));
 }
 
 void ServerWorker::TurnRecorded()
@@ -377,7 +379,7 @@ void ServerWorker::SendTurns()
         const size_t end = std::min(all.size(), at + 500);
         QJsonArray batch;
         for (size_t i = at; i < end; ++i) batch.append(row(all[i]));
-        const SqlResult r = Db.Exec(insert, {Link.Computer.toUtf8(), QJsonDocument(batch).toJson(QJsonDocument::Compact)});
+        const SqlResult r = Db.Exec(insert, {Computer.toUtf8(), QJsonDocument(batch).toJson(QJsonDocument::Compact)});
         if (!r.Ok && !Db.IsOpen()) {
             Lost(r.Error);
             return;
@@ -385,7 +387,7 @@ void ServerWorker::SendTurns()
         if (!r.Ok) {
             // One turn the server will not take must not hold back the others: each alone, the refused one left out.
             for (size_t i = at; i < end; ++i) {
-                const SqlResult one = Db.Exec(insert, {Link.Computer.toUtf8(), QJsonDocument(QJsonArray{row(all[i])}).toJson(QJsonDocument::Compact)});
+                const SqlResult one = Db.Exec(insert, {Computer.toUtf8(), QJsonDocument(QJsonArray{row(all[i])}).toJson(QJsonDocument::Compact)});
                 if (!one.Ok && !Db.IsOpen()) {
                     Lost(one.Error);
                     return;
@@ -419,7 +421,7 @@ void ServerWorker::SendReport()
         "state = EXCLUDED.state, schedule = EXCLUDED.schedule, user_name = EXCLUDED.user_name, seconds_left = EXCLUDED.seconds_left, "
         "turn = EXCLUDED.turn, turns = EXCLUDED.turns, round = EXCLUDED.round, rounds = EXCLUDED.rounds, "
         "turn_serial = EXCLUDED.turn_serial, updated = now(), seen = now()",
-        {Link.Computer.toUtf8(), c.State.toUtf8(), c.Schedule.left(100).toUtf8(), c.User.left(255).toUtf8(),
+        {Computer.toUtf8(), c.State.toUtf8(), c.Schedule.left(100).toUtf8(), c.User.left(255).toUtf8(),
          Number(std::clamp<qint64>(c.SecondsLeft, 0, 60000000)), Number(std::clamp(c.Turn, 0, 100)),
          Number(std::clamp(c.Turns, 0, 100)), Number(std::clamp(c.Round, 0, 65535)), Number(std::clamp(c.Rounds, 0, 65535)),
          Number(c.Serial)});
@@ -448,7 +450,7 @@ void ServerWorker::SendAnswers()
 
 void ServerWorker::TakeCommands()
 {
-    const QByteArray me = Link.Computer.toUtf8();
+    const QByteArray me = Computer.toUtf8();
     // A command that waited longer than its sender does is not taken up late.
     const QByteArray stale = Number(Timing.CommandMs);
     if (!Check(Db.Exec("UPDATE rotapass.commands SET state = 'expired', answered = now() WHERE computer = $1 AND state = 'pending' "
@@ -478,10 +480,10 @@ void ServerWorker::FetchOtherTurns()
         "planned, used, added, ended_how FROM rotapass.turns WHERE computer <> $1 AND ended >= now() - interval '2 days' ";
     QJsonArray changed;
     for (const QString& name : OthersChanged) changed.append(name);
-    const SqlResult r = all ? Db.Exec(QByteArray(columns).append("ORDER BY ended DESC LIMIT 20000").constData(), {Link.Computer.toUtf8()})
+    const SqlResult r = all ? Db.Exec(QByteArray(columns).append("ORDER BY ended DESC LIMIT 20000").constData(), {Computer.toUtf8()})
                             : Db.Exec(QByteArray(columns).append("AND computer IN (SELECT jsonb_array_elements_text($2::jsonb)) "
                                                                  "ORDER BY ended DESC LIMIT 20000").constData(),
-                                      {Link.Computer.toUtf8(), QJsonDocument(changed).toJson(QJsonDocument::Compact)});
+                                      {Computer.toUtf8(), QJsonDocument(changed).toJson(QJsonDocument::Compact)});
     if (!Check(r)) return;
     if (all) Others.clear();
     for (const QString& name : OthersChanged) Others.erase(name);

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -17,7 +19,8 @@ class QSocketNotifier;
 class ServerWorker : public QObject {
     Q_OBJECT
 public:
-    ServerWorker(ServerLink& link, const Setup& where, const QString& conninfo, const ServerTiming& timing);
+    ServerWorker(const QString& computer, std::shared_ptr<const std::atomic<bool>> stop, const Setup& where,
+                 const QString& conninfo, const ServerTiming& timing);
     ~ServerWorker() override;
 
     void Begin();
@@ -28,6 +31,10 @@ public:
     void Watch(bool on);
     void Send(qint64 request, const QString& computer, const QString& command, int minutes, qint64 serial);
     void AskTurns(qint64 request, const QDateTime& from, const QDateTime& to, const QString& computer);
+
+signals:
+    // What the link is to learn, run on the link's thread.
+    void Told(const std::function<void(ServerLink&)>& tell);
 
 private:
     struct Outgoing {
@@ -56,7 +63,8 @@ private:
     QString TurnId(const TurnRecord& turn) const;
     qint64 ServerMs(qint64 localMs) const { return localMs + OffsetMs; }
 
-    ServerLink& Link;
+    const QString Computer;
+    const std::shared_ptr<const std::atomic<bool>> Stop; // the link has gone, or goes
     const Setup Where;
     const QString Conninfo;
     const ServerTiming Timing;

@@ -37,7 +37,7 @@ bool ServerConnection::Wait(short events, qint64 deadline)
         const qint64 left = deadline - QDeadlineTimer::current().deadline();
         if (left <= 0 || (Cancel && *Cancel)) return false;
         pollfd fd{Pq->socket(Conn), events, 0};
-        const int n = poll(&fd, 1, int(std::min<qint64>(left, 100)));
+        const int n = poll(&fd, 1, int(std::min<qint64>(left, 10)));
         if (n > 0) return true;
         if (n < 0 && errno != EINTR) return false;
     }

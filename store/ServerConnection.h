@@ -45,7 +45,7 @@ public:
     // Notifications came in with an answer and wait to be taken.
     bool HasArrived() const { return !Arrived.empty(); }
     int DeadlineMs;
-    // Set from another thread, ends any wait within a tenth of a second.
+    // Set from another thread, ends any wait within a hundredth of a second.
     const std::atomic<bool>* Cancel = nullptr;
 
     // Rows and values beyond these are not the server this program talks to.
