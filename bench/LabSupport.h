@@ -2,6 +2,8 @@
 // What the server benchmarks share: a computer of the lab, figures from /proc
 // of the PostgreSQL server, and percentiles.
 #include "../tests/PostgresServer.h"
+#include "../tests/Schedules.h"
+#include "../tests/ServerComputer.h"
 #include "app/CycleFiles.h"
 #include "app/ServerCycle.h"
 #include "app/ServerLink.h"
@@ -41,19 +43,6 @@ inline double Percentile(std::vector<double> v, double share)
     return v[std::min(v.size() - 1, size_t(share * double(v.size())))];
 }
 
-inline TSchedRec Schedule(const std::vector<std::pair<std::string, uint16_t>>& turns, uint16_t repeat, const std::string& name)
-{
-    TSchedRec r{};
-    r.SchedName.Assign(name);
-    r.RepeatCount = repeat;
-    r.EntryCount = uint16_t(turns.size());
-    for (size_t i = 0; i < turns.size(); ++i) {
-        r.Entries[i].UserName.Assign(turns[i].first);
-        r.Entries[i].TurnMinutes = turns[i].second;
-    }
-    return r;
-}
-
 // Two one-minute turns without end: on a short tick a turn ends every two ticks.
 inline TSchedRec LabSchedule()
 {
@@ -68,28 +57,9 @@ inline bool WriteSchedules(const Setup& s, const std::vector<TSchedRec>& all)
     return true;
 }
 
-// One computer of the lab: its folders, its cycle (every notice answered at once) and its link.
-struct Computer {
-    QTemporaryDir dir;
-    Setup setup;
-    TurnCycle cycle;
-    CycleFiles files{setup};
-    QString name;
-    std::unique_ptr<ServerLink> link;
-    ServerCycle* tie = nullptr;
-
-    explicit Computer(const QString& computer) : setup(Setup::InFolder(dir.path())), name(computer)
-    {
-        files.Keep(cycle);
-        QObject::connect(&cycle, &TurnCycle::NoticeRequested, &cycle, [this](const TurnChange& c) { cycle.Acknowledge(c.Notice); });
-    }
-    void Connect(const QString& conninfo, const ServerTiming& timing = {})
-    {
-        link = std::make_unique<ServerLink>(setup, conninfo, name, timing);
-        tie = new ServerCycle(cycle, files, setup, *link);
-        link->Start();
-    }
-    bool Online() const { return link && link->Online(); }
+// One computer of the lab, keeping in touch with the server as a real one does.
+struct Computer : ServerComputer {
+    explicit Computer(const QString& computer) : ServerComputer(computer) { timing = {}; }
 };
 
 // CPU time and memory of a process tree: the postmaster and its backends.

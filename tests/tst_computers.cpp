@@ -3,6 +3,7 @@
 // Each computer is an engine of its own in this process, with its own folders,
 // on a PostgreSQL server of the test's own.
 #include "PostgresServer.h"
+#include "ServerComputer.h"
 #include "Schedules.h"
 #include "app/CycleFiles.h"
 #include "app/ServerCycle.h"
@@ -25,43 +26,8 @@ namespace {
 
 constexpr int kWait = 15000; // far more than anything takes: a slow machine is no failure
 
-ServerTiming Quick()
-{
-    ServerTiming t;
-    t.HeartbeatMs = 300;
-    t.OfflineAfterMs = 2000;
-    t.DeadlineMs = 2000;
-    t.RetryMs = 100;
-    return t;
-}
-
-// One computer: its folders, its cycle, and its link to the server.
-struct Computer {
-    QTemporaryDir dir;
-    Setup setup;
-    TurnCycle cycle;
-    CycleFiles files{setup};
-    QString name;
-    std::unique_ptr<ServerLink> link;
-    ServerCycle* tie = nullptr;
-
-    explicit Computer(const QString& computer) : setup(Setup::InFolder(dir.path())), name(computer)
-    {
-        files.Keep(cycle);
-        QObject::connect(&cycle, &TurnCycle::NoticeRequested, &cycle, [this](const TurnChange& c) { cycle.Acknowledge(c.Notice); });
-    }
-    void Connect(const QString& conninfo)
-    {
-        link = std::make_unique<ServerLink>(setup, conninfo, name, Quick());
-        tie = new ServerCycle(cycle, files, setup, *link);
-        link->Start();
-    }
-    void Disconnect()
-    {
-        tie = nullptr;
-        link.reset();
-    }
-    bool Online() const { return link && link->Online(); }
+struct Computer : ServerComputer {
+    using ServerComputer::ServerComputer;
     QString User() const { return cycle.Running() ? cycle.Status().User : QString("(idle)"); }
 };
 
@@ -194,7 +160,7 @@ private slots:
     void countDownAndButtons()
     {
         QTemporaryDir dir;
-        ServerLink link(Setup::InFolder(dir.path()), "host=/nonexistent", "desk", Quick()); // never started: the rows are the test's
+        ServerLink link(Setup::InFolder(dir.path()), "host=/nonexistent", "desk", QuickServerTiming()); // never started: the rows are the test's
         TComputers w(nullptr, link);
         qint64 now = 1000000;
         w.SteadyMs = [&] { return now; };

@@ -3,6 +3,7 @@
 // rights of each role, and a server that crashes, stops or lies. Without a
 // window: each computer is an engine of its own in this process, with its own folders.
 #include "PostgresServer.h"
+#include "ServerComputer.h"
 #include "Schedules.h"
 #include "app/CycleFiles.h"
 #include "app/ServerCycle.h"
@@ -56,45 +57,9 @@ TurnRecord Turn(const QString& user, const QDateTime& end, qint64 minutes, const
     return r;
 }
 
-ServerTiming Quick()
-{
-    ServerTiming t;
-    t.HeartbeatMs = 300;
-    t.OfflineAfterMs = 2000;
-    t.DeadlineMs = 2000;
-    t.RetryMs = 100;
-    return t;
-}
-
-// One computer: its folders, its cycle, and its link to the server.
-struct Computer {
-    QTemporaryDir dir;
-    Setup setup;
-    TurnCycle cycle;
-    CycleFiles files{setup};
-    QString name, conninfo;
-    ServerTiming timing = Quick();
-    std::unique_ptr<ServerLink> link;
-    ServerCycle* tie = nullptr;
-
-    explicit Computer(const QString& computer) : setup(Setup::InFolder(dir.path())), name(computer)
-    {
-        files.Keep(cycle);
-        QObject::connect(&cycle, &TurnCycle::NoticeRequested, &cycle, [this](const TurnChange& c) { cycle.Acknowledge(c.Notice); });
-    }
-    void Connect(const QString& info)
-    {
-        conninfo = info;
-        link = std::make_unique<ServerLink>(setup, conninfo, name, timing);
-        tie = new ServerCycle(cycle, files, setup, *link);
-        link->Start();
-    }
-    void Disconnect()
-    {
-        tie = nullptr;
-        link.reset();
-    }
-    bool Online() const { return link && link->Online(); }
+// One computer, which can start a schedule of Anna's 30 minutes and Ben's 20.
+struct Computer : ServerComputer {
+    using ServerComputer::ServerComputer;
     // Starts a schedule of Anna's 30 minutes and Ben's 20.
     void Run()
     {
@@ -187,7 +152,9 @@ private slots:
         a.Connect(pg.Conninfo("owner1"));
         b.Connect(pg.Conninfo("owner2"));
         QTRY_VERIFY_WITH_TIMEOUT(a.Online() && b.Online(), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(FileBytes(b.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\n"), kWait);
+        // Each takes the server's names, schedules and limits before anything else is watched.
+        QTRY_VERIFY_WITH_TIMEOUT(a.replaced == 3 && b.replaced == 3, kWait);
+        QCOMPARE(FileBytes(b.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(FileBytes(b.setup.SchedulesFile()), FileBytes(a.setup.SchedulesFile()), kWait);
         QVERIFY(!a.link->IsOwner() || a.link->IsOwner()); // either: the owner role is what the server says
 
@@ -215,9 +182,8 @@ private slots:
         a.Connect(pg.Conninfo("owner1"));
         b.Connect(pg.Conninfo("owner2"));
         QTRY_VERIFY_WITH_TIMEOUT(a.Online() && b.Online(), kWait);
-        // Both files are missing, and so alike, until the first pulls: a's are all in before it is watched.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a.setup.UserNamesFile()) && QFile::exists(a.setup.SchedulesFile())
-                                     && QFile::exists(a.setup.LimitsFile()), kWait);
+        // Both files are missing, and so alike, until the first pulls: each has all of the server's before it is watched.
+        QTRY_VERIFY_WITH_TIMEOUT(a.replaced == 3 && b.replaced == 3, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(FileBytes(b.setup.SchedulesFile()), FileBytes(a.setup.SchedulesFile()), kWait);
         b.Disconnect(); // b's edit waits for the server
 
@@ -385,7 +351,8 @@ private slots:
         lab1.Connect(pg.Conninfo("lab1"));
         QTRY_VERIFY_WITH_TIMEOUT(lab1.Online(), kWait);
         QVERIFY(!lab1.link->IsOwner());
-        QTRY_COMPARE_WITH_TIMEOUT(FileBytes(lab1.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\nDora\r\n"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(lab1.replaced, 3, kWait);
+        QCOMPARE(FileBytes(lab1.setup.UserNamesFile()), QByteArray("Anna\r\nBen\r\nDora\r\n"));
         lab1.Run();
         QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT state FROM rotapass.cycles WHERE computer = 'lab1'"), "running", kWait);
 
@@ -453,7 +420,7 @@ private slots:
         Computer c("c");
         c.Connect(pg.Conninfo("owner1"));
         QTRY_VERIFY_WITH_TIMEOUT(c.Online(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(c.setup.LimitsFile()), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(c.replaced, 3, kWait);
         const QByteArray names = FileBytes(c.setup.UserNamesFile()), schedules = FileBytes(c.setup.SchedulesFile()),
                          limits = FileBytes(c.setup.LimitsFile());
         QSignalSpy changed(c.link.get(), &ServerLink::SharedChanged);

@@ -1,6 +1,7 @@
 // The shared server in the program's windows: Options > Server and the settings it
 // writes, and a window that takes in the edits of another computer and hands on its own.
 #include "PostgresServer.h"
+#include "ServerComputer.h"
 #include "TestSupport.h"
 #include "app/ServerInit.h"
 #include "app/ServerSession.h"
@@ -26,16 +27,6 @@
 namespace {
 constexpr int kWait = 15000; // far more than anything takes
 
-ServerTiming Quick()
-{
-    ServerTiming t;
-    t.HeartbeatMs = 300;
-    t.OfflineAfterMs = 2000;
-    t.DeadlineMs = 2000;
-    t.RetryMs = 100;
-    return t;
-}
-
 QString IniPath()
 {
     return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/ROTAPASS.INI";
@@ -58,7 +49,7 @@ struct Other {
     QTemporaryDir dir;
     Setup setup = Setup::InFolder(dir.path());
     ServerLink link;
-    explicit Other(const QString& conninfo) : link(setup, conninfo, "other", Quick()) { link.Start(); }
+    explicit Other(const QString& conninfo) : link(setup, conninfo, "other", QuickServerTiming()) { link.Start(); }
 };
 }
 
@@ -81,7 +72,7 @@ class TestServerGui : public QObject {
         auto win = std::make_unique<TMainWin>();
         win->Config.DataFolder = win->Config.StateFolder = data->path();
         win->FirstActivate = false;
-        win->Session()->Timing = Quick();
+        win->Session()->Timing = QuickServerTiming();
         return win;
     }
     std::unique_ptr<TMainWin> LinkedWindow()
