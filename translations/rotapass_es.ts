@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Builds or updates the shared server&apos;s tables and roles at CONNINFO, a libpq connection string, and gives a new one this computer&apos;s names, schedules and limits.</source>
-        <translation>Crea o actualiza las tablas y los roles del servidor compartido en CONNINFO, una cadena de conexión de libpq, y da a uno nuevo los nombres, horarios y límites de este equipo.</translation>
+        <translation>Crea o actualiza las tablas y los roles del servidor compartido en CONNINFO, una cadena de conexión de libpq, y da a uno nuevo los nombres, horarios y límites de este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Computers that share a PostgreSQL server share their user names, schedules and limits and one record of turns. Leave the connection empty to keep this computer&apos;s own files only.</source>
-        <translation>Los equipos que comparten un servidor PostgreSQL comparten sus nombres de usuario, horarios y límites y un único registro de turnos. Deje la conexión vacía para que este equipo conserve solo sus propios archivos.</translation>
+        <translation>Los ordenadores que comparten un servidor PostgreSQL comparten sus nombres de usuario, horarios y límites y un único registro de turnos. Deje la conexión vacía para que este ordenador conserve solo sus propios archivos.</translation>
     </message>
     <message>
         <source>&amp;Connection:</source>
@@ -970,15 +970,15 @@
     </message>
     <message>
         <source>Computer &amp;name:</source>
-        <translation>&amp;Nombre del equipo:</translation>
+        <translation>&amp;Nombre del ordenador:</translation>
     </message>
     <message>
         <source>Computer name</source>
-        <translation>Nombre del equipo</translation>
+        <translation>Nombre del ordenador</translation>
     </message>
     <message>
         <source>How this computer is known on the server: 1 to 63 characters.</source>
-        <translation>El nombre con el que el servidor conoce este equipo: de 1 a 63 caracteres.</translation>
+        <translation>El nombre con el que el servidor conoce este ordenador: de 1 a 63 caracteres.</translation>
     </message>
     <message>
         <source>&amp;State:</source>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>This computer does not know that command.</source>
-        <translation>Este equipo no conoce esa orden.</translation>
+        <translation>Este ordenador no conoce esa orden.</translation>
     </message>
 </context>
 <context>
@@ -1082,27 +1082,27 @@
     </message>
     <message>
         <source>The user names of this computer cannot be read.</source>
-        <translation>No se pueden leer los nombres de usuario de este equipo.</translation>
+        <translation>No se pueden leer los nombres de usuario de este ordenador.</translation>
     </message>
     <message>
         <source>The schedules of this computer cannot be read.</source>
-        <translation>No se pueden leer los horarios de este equipo.</translation>
+        <translation>No se pueden leer los horarios de este ordenador.</translation>
     </message>
     <message>
         <source>The limits of this computer cannot be read.</source>
-        <translation>No se pueden leer los límites de este equipo.</translation>
+        <translation>No se pueden leer los límites de este ordenador.</translation>
     </message>
     <message>
         <source>The user names of this computer are on the server now.</source>
-        <translation>Los nombres de usuario de este equipo ya están en el servidor.</translation>
+        <translation>Los nombres de usuario de este ordenador ya están en el servidor.</translation>
     </message>
     <message>
         <source>The schedules of this computer are on the server now.</source>
-        <translation>Los horarios de este equipo ya están en el servidor.</translation>
+        <translation>Los horarios de este ordenador ya están en el servidor.</translation>
     </message>
     <message>
         <source>The limits of this computer are on the server now.</source>
-        <translation>Los límites de este equipo ya están en el servidor.</translation>
+        <translation>Los límites de este ordenador ya están en el servidor.</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>The computer name %1 belongs to another login on the server.</source>
-        <translation>El nombre de equipo %1 pertenece a otro inicio de sesión en el servidor.</translation>
+        <translation>El nombre de ordenador %1 pertenece a otro inicio de sesión en el servidor.</translation>
     </message>
     <message>
         <source>The server cannot be reached.</source>
@@ -1129,11 +1129,11 @@
     </message>
     <message>
         <source>The computer did not answer in time.</source>
-        <translation>El equipo no respondió a tiempo.</translation>
+        <translation>El ordenador no respondió a tiempo.</translation>
     </message>
     <message>
         <source>The computer took the command but did not answer.</source>
-        <translation>El equipo recibió la orden pero no respondió.</translation>
+        <translation>El ordenador recibió la orden pero no respondió.</translation>
     </message>
     <message>
         <source>The server did not take the change: %1</source>
@@ -1159,7 +1159,7 @@
     <name>ServerSession</name>
     <message>
         <source>No server is set: this computer keeps its own files only.</source>
-        <translation>No hay ningún servidor: este equipo conserva solo sus propios archivos.</translation>
+        <translation>No hay ningún servidor: este ordenador conserva solo sus propios archivos.</translation>
     </message>
     <message>
         <source>Connected to the server.</source>
@@ -1178,15 +1178,15 @@
     <name>SharedData</name>
     <message>
         <source>The user names were changed on another computer.</source>
-        <translation>Los nombres de usuario se cambiaron en otro equipo.</translation>
+        <translation>Los nombres de usuario se cambiaron en otro ordenador.</translation>
     </message>
     <message>
         <source>The schedules were changed on another computer.</source>
-        <translation>Los horarios se cambiaron en otro equipo.</translation>
+        <translation>Los horarios se cambiaron en otro ordenador.</translation>
     </message>
     <message>
         <source>The limits were changed on another computer.</source>
-        <translation>Los límites se cambiaron en otro equipo.</translation>
+        <translation>Los límites se cambiaron en otro ordenador.</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>The computer name must be 1 to 63 characters on one line.</source>
-        <translation>El nombre del equipo debe tener de 1 a 63 caracteres en una sola línea.</translation>
+        <translation>El nombre del ordenador debe tener de 1 a 63 caracteres en una sola línea.</translation>
     </message>
     <message>
         <source>The connection string cannot be used: %1</source>
