@@ -200,10 +200,13 @@ void ServerWorker::Lost(const QString& why)
         l.LastProblem = why;
         if (changed) emit l.OnlineChanged(false, why);
     });
-    // Commands waiting for an answer are not done: nothing can be known of them now.
+    // A command sent but not answered may yet be carried out in its two seconds: the owner is told so, not "not done".
     for (const auto& [id, out] : Commands) {
         const qint64 request = out.Request;
-        Tell([request](ServerLink& l) { emit l.CommandAnswered(request, false, QCoreApplication::translate("ServerLink", "The server cannot be reached.")); });
+        Tell([request](ServerLink& l) {
+            emit l.CommandAnswered(request, false,
+                                   QCoreApplication::translate("ServerLink", "The server cannot be reached: whether the computer carried out the command is not known."));
+        });
     }
     Commands.clear();
     Outstanding.stop();

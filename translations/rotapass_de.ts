@@ -1139,6 +1139,10 @@
         <source>The server did not take the change: %1</source>
         <translation>Der Server hat die Änderung nicht angenommen: %1</translation>
     </message>
+    <message>
+        <source>The server cannot be reached: whether the computer carried out the command is not known.</source>
+        <translation>Der Server ist nicht erreichbar: Ob der Computer den Befehl ausgeführt hat, ist nicht bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSchema</name>

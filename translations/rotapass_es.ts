@@ -1139,6 +1139,10 @@
         <source>The server did not take the change: %1</source>
         <translation>El servidor no aceptó el cambio: %1</translation>
     </message>
+    <message>
+        <source>The server cannot be reached: whether the computer carried out the command is not known.</source>
+        <translation>No se puede acceder al servidor: no se sabe si el ordenador ha ejecutado la orden.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSchema</name>

@@ -1139,6 +1139,10 @@
         <source>The server did not take the change: %1</source>
         <translation>Le serveur n&apos;a pas accepté la modification : %1</translation>
     </message>
+    <message>
+        <source>The server cannot be reached: whether the computer carried out the command is not known.</source>
+        <translation>Le serveur est injoignable : on ne sait pas si l&apos;ordinateur a exécuté la commande.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSchema</name>
@@ -1633,7 +1637,7 @@
     </message>
     <message>
         <source>open Computers</source>
-        <translation>ouvrir « Ordinateurs »</translation>
+        <translation>ouvrir «&#xa0;Ordinateurs&#xa0;»</translation>
     </message>
 </context>
 <context>

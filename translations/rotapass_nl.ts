@@ -1139,6 +1139,10 @@
         <source>The server did not take the change: %1</source>
         <translation>De server heeft de wijziging niet aangenomen: %1</translation>
     </message>
+    <message>
+        <source>The server cannot be reached: whether the computer carried out the command is not known.</source>
+        <translation>De server is niet bereikbaar: of de computer de opdracht heeft uitgevoerd, is niet bekend.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSchema</name>
