@@ -5,13 +5,26 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <exception>
 
 ServerCycle::ServerCycle(TurnCycle& cycle, CycleFiles& files, const Setup&, ServerLink& link)
     : QObject(&link), Cycle(cycle), Files(files), Link(link), Base(QDateTime::currentMSecsSinceEpoch() * 1000)
 {
     connect(&Cycle, &TurnCycle::Changed, this, &ServerCycle::Report);
     connect(&Cycle, &TurnCycle::NoticeRequested, this, &ServerCycle::Report);
-    connect(&Link, &ServerLink::CommandArrived, this, &ServerCycle::Apply);
+    // Nothing a view of the cycle throws while a command is carried out may leave this slot.
+    connect(&Link, &ServerLink::CommandArrived, this, [this](const ServerCommand& c) {
+        try {
+            Apply(c);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Rotapass 97: a command from the server failed: %s\n", e.what());
+            Link.Answer(c.Id, false, QCoreApplication::translate("ServerCycle", "The command failed on this computer."));
+        } catch (...) {
+            std::fprintf(stderr, "Rotapass 97: a command from the server failed.\n");
+            Link.Answer(c.Id, false, QCoreApplication::translate("ServerCycle", "The command failed on this computer."));
+        }
+    });
     connect(&Link, &ServerLink::OtherTurns, this, [this](const std::vector<TurnRecord>& turns) { Files.OtherComputers = turns; });
     connect(&Link, &ServerLink::SharedChanged, this, [this](SharedKind kind) {
         if (kind == SharedKind::Limits) Files.SetLimits(Link.ServerLimits());

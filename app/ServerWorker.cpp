@@ -58,6 +58,10 @@ ServerWorker::ServerWorker(const QString& computer, std::shared_ptr<const std::a
       Retry(this), Heartbeat(this), Outstanding(this), ReadSoon(this), ComputersSoon(this), OthersSoon(this)
 {
     Db.Cancel = Stop.get();
+    // Notifications that came with an answer wait in libpq, where the socket no longer shows them.
+    Db.Arrived = [this] {
+        if (!ReadSoon.isActive()) ReadSoon.start();
+    };
     Retry.setSingleShot(true);
     connect(&Retry, &QTimer::timeout, this, &ServerWorker::Connect);
     Heartbeat.setInterval(timing.HeartbeatMs);
@@ -178,8 +182,6 @@ bool ServerWorker::SetUp()
 
 bool ServerWorker::Check(const SqlResult& result)
 {
-    // Notifications that came with an answer wait in libpq, where the socket no longer shows them.
-    if (Db.HasArrived() && !ReadSoon.isActive()) ReadSoon.start();
     if (result.Ok) return true;
     if (!Db.IsOpen()) Lost(result.Error);
     else std::fprintf(stderr, "Rotapass 97: the server refused a statement: %s\n", qPrintable(result.Error));
@@ -286,15 +288,15 @@ void ServerWorker::SyncShared(SharedKind kind)
             Sync.Kinds[kind] = {revision, hash};
             Sync.Write(Where.StateFolder + "/server.sync");
         } else if (Db.IsOpen()) {
-            Pull(kind, refusal.isEmpty() ? SharedData::ChangedElsewhere(kind) : refusal);
+            Pull(kind, refusal.isEmpty() ? SharedData::ChangedElsewhere(kind) : refusal, hash);
         }
     };
     if (agreed == Sync.Kinds.end()) {
         // The first time with this server: an empty one takes this computer's files, else the server's go.
         if (serverRevision == 0) push(0);
-        else Pull(kind, {});
+        else Pull(kind, {}, hash);
     } else if (agreed->second.Hash == hash) {
-        if (serverRevision != agreed->second.Revision) Pull(kind, {});
+        if (serverRevision != agreed->second.Revision) Pull(kind, {}, hash);
     } else {
         push(agreed->second.Revision);
     }
@@ -316,7 +318,7 @@ bool ServerWorker::Push(SharedKind kind, const QByteArray& json, qint64 base, QS
     return saved;
 }
 
-bool ServerWorker::Pull(SharedKind kind, const QString& refusal)
+bool ServerWorker::Pull(SharedKind kind, const QString& refusal, const QByteArray& expected)
 {
     const SqlResult r = Db.Exec(SharedRows::SelectOf(kind));
     if (!Check(r)) return false;
@@ -327,6 +329,12 @@ bool ServerWorker::Pull(SharedKind kind, const QString& refusal)
         return false;
     }
     const std::optional<QByteArray> old = SharedData::ReadLocal(Where, kind);
+    if (!old || ServerSync::HashOf(*old) != expected) {
+        // Saved here meanwhile: looked at again, so that the save goes to the server, or is refused and told.
+        Dirty.insert(kind);
+        ReadSoon.start();
+        return false;
+    }
     if (old != local && !SharedData::WriteLocal(Where, kind, *local)) {
         std::fprintf(stderr, "Rotapass 97: the %s file cannot be written.\n", SharedData::KindName(kind));
         return false;
@@ -359,7 +367,7 @@ void ServerWorker::SendTurns()
     size_t from = 0;
     if (!Sync.LastTurn.isEmpty()) {
         for (size_t i = all.size(); i-- > 0;)
-            if (TurnId(all[i]).toLatin1() == Sync.LastTurn) {
+            if (ServerSync::HashOf(FormatTurnRecord(all[i])) == Sync.LastTurn) {
                 from = i + 1;
                 break;
             }
@@ -398,12 +406,12 @@ void ServerWorker::SendTurns()
                 if (!one.Ok) std::fprintf(stderr, "Rotapass 97: the server refused a turn: %s\n", qPrintable(one.Error));
             }
         }
-        Sync.LastTurn = TurnId(all[end - 1]).toLatin1();
+        // By the turn alone: a computer that is renamed goes on after it, not from the start.
+        Sync.LastTurn = ServerSync::HashOf(FormatTurnRecord(all[end - 1]));
         Sync.Write(Where.StateFolder + "/server.sync");
         at = end;
     }
     TurnsDirty = false;
-    if (Db.HasArrived() && !ReadSoon.isActive()) ReadSoon.start();
 }
 
 void ServerWorker::Report(const CycleReport& cycle)
@@ -555,10 +563,13 @@ void ServerWorker::Send(qint64 request, const QString& computer, const QString& 
     if (!Db.IsOpen()) return notDone(QCoreApplication::translate("ServerLink", "The server cannot be reached."));
     const SqlResult r = Db.Exec("INSERT INTO rotapass.commands (computer, command, minutes, turn_serial) VALUES ($1, $2, $3, $4) RETURNING id",
                                 {computer.toUtf8(), command.toUtf8(), Number(minutes), Number(serial)});
-    if (!r.Ok) {
-        if (!Db.IsOpen()) Lost(r.Error);
-        return notDone(QCoreApplication::translate("ServerLink", "The server did not take the command: %1").arg(r.Error));
+    if (!r.Ok && !Db.IsOpen()) {
+        // The server may have taken it before the connection went: it may yet be carried out.
+        notDone(QCoreApplication::translate("ServerLink", "The server cannot be reached: whether the computer carried out the command is not known."));
+        Lost(r.Error);
+        return;
     }
+    if (!r.Ok) return notDone(QCoreApplication::translate("ServerLink", "The server did not take the command: %1").arg(r.Error));
     const qint64 id = ToInt(r.Value(0, 0), 0, Q_INT64_C(1) << 62);
     Commands[id] = {request, NowMs() + Timing.CommandMs, false};
     Outstanding.start();
@@ -572,6 +583,8 @@ void ServerWorker::CheckAnswer(qint64 id)
     const auto it = Commands.find(id);
     if (it == Commands.end()) return;
     if (state == "taken") {
+        // Taken at the last moment: its answer gets as long again.
+        if (!it->second.Taken) it->second.Deadline = std::max(it->second.Deadline, NowMs() + Timing.CommandMs);
         it->second.Taken = true;
         return;
     }

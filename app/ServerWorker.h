@@ -50,7 +50,8 @@ private:
     void Beat();
     void SyncShared(SharedKind kind);
     bool Push(SharedKind kind, const QByteArray& json, qint64 base, QString* refusal, qint64* revision);
-    bool Pull(SharedKind kind, const QString& refusal);
+    // Replaces the local file with the server's, unless it is no longer the one with the hash expected.
+    bool Pull(SharedKind kind, const QString& refusal, const QByteArray& expected);
     void SendTurns();
     void SendReport();
     void SendAnswers();

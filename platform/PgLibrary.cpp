@@ -27,7 +27,7 @@ const PgLibrary* LoadPgLibrary(const char** why)
             failure = library.errorString().toUtf8();
             return;
         }
-        loaded = Resolve(library, "PQconnectStart", pq.connectStart) && Resolve(library, "PQconnectPoll", pq.connectPoll)
+        loaded = Resolve(library, "PQconnectStartParams", pq.connectStartParams) && Resolve(library, "PQconnectPoll", pq.connectPoll)
             && Resolve(library, "PQstatus", pq.status) && Resolve(library, "PQsocket", pq.socket)
             && Resolve(library, "PQerrorMessage", pq.errorMessage) && Resolve(library, "PQfinish", pq.finish)
             && Resolve(library, "PQsetnonblocking", pq.setNonblocking)

@@ -4,7 +4,7 @@
 // libpq, loaded at the first connection to a server, so that a program that
 // keeps its files locally never loads it or what it brings.
 struct PgLibrary {
-    decltype(&PQconnectStart) connectStart;
+    decltype(&PQconnectStartParams) connectStartParams;
     decltype(&PQconnectPoll) connectPoll;
     decltype(&PQstatus) status;
     decltype(&PQsocket) socket;

@@ -23,7 +23,7 @@ void ServerConnection::Close()
 {
     if (Conn) Pq->finish(Conn);
     Conn = nullptr;
-    Arrived.clear();
+    Waiting.clear();
 }
 
 int ServerConnection::Socket() const
@@ -67,10 +67,12 @@ bool ServerConnection::Open(const QString& conninfo, const QString& applicationN
         return false;
     }
     const qint64 deadline = QDeadlineTimer::current().deadline() + DeadlineMs;
-    // The program's name for the server's views of its connections; a connection string may say otherwise.
-    QByteArray info = "application_name='" + applicationName.toUtf8().replace('\\', "\\\\").replace('\'', "\\'") + "' "
-        + conninfo.toUtf8();
-    Conn = Pq->connectStart(info.constData());
+    // The connection string as libpq reads it, a URI too; the program's name for the server's views
+    // of its connections unless the string gives one.
+    const QByteArray info = conninfo.toUtf8(), name = applicationName.toUtf8();
+    const char* const keywords[] = {"dbname", "fallback_application_name", nullptr};
+    const char* const values[] = {info.constData(), name.constData(), nullptr};
+    Conn = Pq->connectStartParams(keywords, values, 1);
     if (!Conn) {
         LastError = QStringLiteral("out of memory");
         return false;
@@ -182,6 +184,7 @@ SqlResult ServerConnection::Finish(bool sent)
         Pq->clear(r);
     }
     Collect();
+    if (!Waiting.empty() && Arrived) Arrived();
     if (Pq->status(Conn) == CONNECTION_BAD) {
         const QString why = result.Error.isEmpty() ? QString::fromUtf8(Pq->errorMessage(Conn)).trimmed() : result.Error;
         lost(why);
@@ -199,16 +202,16 @@ bool ServerConnection::TakeNotifications(std::vector<std::pair<QString, QString>
         return false;
     }
     Collect();
-    into.insert(into.end(), Arrived.begin(), Arrived.end());
-    Arrived.clear();
+    into.insert(into.end(), Waiting.begin(), Waiting.end());
+    Waiting.clear();
     return true;
 }
 
 void ServerConnection::Collect()
 {
     while (PGnotify* n = Pq->notifies(Conn)) {
-        if (Arrived.size() < 10000)
-            Arrived.emplace_back(QString::fromUtf8(n->relname).left(64), QString::fromUtf8(n->extra).left(256));
+        if (Waiting.size() < 10000)
+            Waiting.emplace_back(QString::fromUtf8(n->relname).left(64), QString::fromUtf8(n->extra).left(256));
         Pq->freemem(n);
     }
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,9 @@ public:
     bool TakeNotifications(std::vector<std::pair<QString, QString>>& into);
     int Socket() const;
     // Notifications came in with an answer and wait to be taken.
-    bool HasArrived() const { return !Arrived.empty(); }
+    bool HasArrived() const { return !Waiting.empty(); }
+    // Called when notifications came in with an answer, where the socket no longer shows them.
+    std::function<void()> Arrived;
     int DeadlineMs;
     // Set from another thread, ends any wait within a hundredth of a second.
     const std::atomic<bool>* Cancel = nullptr;
@@ -62,5 +65,5 @@ private:
     pg_conn* Conn = nullptr;
     void Collect();
     QString LastError;
-    std::vector<std::pair<QString, QString>> Arrived;
+    std::vector<std::pair<QString, QString>> Waiting;
 };

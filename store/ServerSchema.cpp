@@ -112,10 +112,11 @@ CREATE TABLE rotapass.commands (
 CREATE INDEX commands_pending ON rotapass.commands (computer) WHERE state = 'pending';
 
 -- Whether a computer is the one this session's login registered.
-CREATE FUNCTION rotapass.mine(computer text) RETURNS boolean LANGUAGE sql STABLE AS
+-- Both with a fixed search path: a caller's own operators or tables never stand in for the catalog's.
+CREATE FUNCTION rotapass.mine(computer text) RETURNS boolean LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS
   $f$ SELECT EXISTS (SELECT 1 FROM rotapass.computers c WHERE c.name = computer AND c.login = session_user) $f$;
 
-CREATE FUNCTION rotapass.tell() RETURNS trigger LANGUAGE plpgsql AS $f$
+CREATE FUNCTION rotapass.tell() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $f$
 BEGIN
   IF TG_TABLE_NAME = 'revisions' THEN PERFORM pg_notify('rotapass_shared', NEW.kind);
   ELSIF TG_TABLE_NAME = 'commands' AND TG_OP = 'INSERT' THEN PERFORM pg_notify('rotapass_commands', NEW.computer);

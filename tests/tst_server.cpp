@@ -384,6 +384,16 @@ private slots:
             QVERIFY2(*t.outcome ? got.startsWith(t.outcome) : r.Ok && r.Rows.empty(), qPrintable(QString(t.sql) + " -> " + got));
         }
 
+        // Nor with operators of its own in a schema it may write, in place of the catalog's.
+        QCOMPARE(pg.Sql("GRANT CREATE ON SCHEMA public TO PUBLIC"), "");
+        for (const char* sql : {"CREATE FUNCTION public.always(text, text) RETURNS boolean LANGUAGE sql AS 'SELECT true'",
+                                "CREATE OPERATOR public.= (leftarg = text, rightarg = text, function = public.always)",
+                                "SET search_path = public, pg_catalog"})
+            QVERIFY2(as.Exec(sql).Ok, sql);
+        const SqlResult hijack = as.Exec("UPDATE rotapass.cycles SET state = 'idle' WHERE computer <> 'lab1' RETURNING computer");
+        QVERIFY2(hijack.Ok && hijack.Rows.empty(), qPrintable(hijack.Error + " " + hijack.Value(0, 0)));
+        QCOMPARE(pg.Sql("DROP OPERATOR public.= (text, text); DROP FUNCTION public.always(text, text); REVOKE CREATE ON SCHEMA public FROM PUBLIC"), "");
+
         // Another lab computer cannot take this one's name.
         Computer spoof("lab1");
         spoof.Connect(pg.Conninfo("lab2"));
@@ -482,6 +492,7 @@ private slots:
             const char* says;
         };
         for (const Run& run : {Run{other, 0, "The server's schema was made (version 1)."}, Run{other, 0, "The server's schema is at version 1."},
+                               Run{"postgresql:///other?host=" + pg.Folder() + "&user=postgres", 0, "The server's schema is at version 1."},
                                Run{"host=/nonexistent dbname=rotapass", 1, "The server cannot be reached: "},
                                Run{"nonsense", 1, "The server cannot be reached: "}}) {
             QProcess p;

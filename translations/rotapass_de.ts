@@ -1065,6 +1065,10 @@
         <source>This computer does not know that command.</source>
         <translation>Dieser Computer kennt diesen Befehl nicht.</translation>
     </message>
+    <message>
+        <source>The command failed on this computer.</source>
+        <translation>Der Befehl ist auf diesem Computer fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ServerInit</name>

@@ -1065,6 +1065,10 @@
         <source>This computer does not know that command.</source>
         <translation>Este ordenador no conoce esa orden.</translation>
     </message>
+    <message>
+        <source>The command failed on this computer.</source>
+        <translation>La orden ha fallado en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>ServerInit</name>

@@ -1065,6 +1065,10 @@
         <source>This computer does not know that command.</source>
         <translation>Cet ordinateur ne connaît pas cette commande.</translation>
     </message>
+    <message>
+        <source>The command failed on this computer.</source>
+        <translation>La commande a échoué sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>ServerInit</name>

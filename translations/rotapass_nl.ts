@@ -1065,6 +1065,10 @@
         <source>This computer does not know that command.</source>
         <translation>Deze computer kent die opdracht niet.</translation>
     </message>
+    <message>
+        <source>The command failed on this computer.</source>
+        <translation>De opdracht is op deze computer mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>ServerInit</name>
