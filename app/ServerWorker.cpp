@@ -94,8 +94,6 @@ void ServerWorker::Tell(F f)
 
 void ServerWorker::Begin()
 {
-    Sync = ServerSync::Read(Where.StateFolder + "/server.sync",
-                            QCryptographicHash::hash(Conninfo.toUtf8(), QCryptographicHash::Sha256).toHex());
     for (const SharedKind k : kSharedKinds) Dirty.insert(k);
     Started = true;
     RetryMs = Timing.RetryMs;
@@ -128,6 +126,13 @@ bool ServerWorker::SetUp()
     if (!need(v)) return false;
     if (ToInt(v.Value(0, 0), 0, 1000000) != 1)
         return fail(QCoreApplication::translate("ServerLink", "The server's data is of another version of Rotapass 97 (schema %1).").arg(Text(v.Value(0, 0), 10)));
+
+    // The agreements in server.sync are with this server, however the connection string names it.
+    const SqlResult id = Db.Exec("SELECT id FROM rotapass.server ORDER BY made LIMIT 1");
+    if (!need(id)) return false;
+    if (id.Value(0, 0).size() != 36) return fail(QCoreApplication::translate("ServerLink", "The server's data is of another version of Rotapass 97 (schema %1).").arg(1));
+    const QByteArray server = ServerSync::HashOf(id.Value(0, 0));
+    if (Sync.Server != server) Sync = ServerSync::Read(Where.StateFolder + "/server.sync", server);
 
     const SqlResult who = Db.Exec("SELECT pg_has_role('rotapass_owner', 'MEMBER')");
     if (!need(who)) return false;

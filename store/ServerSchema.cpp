@@ -19,6 +19,10 @@ GRANT USAGE ON SCHEMA rotapass TO rotapass_owner, rotapass_computer;
 
 CREATE TABLE rotapass.schema_version (version integer NOT NULL);
 
+-- What this server is, whatever a connection string calls it: a computer's agreements are with it.
+CREATE TABLE rotapass.server (id uuid PRIMARY KEY DEFAULT gen_random_uuid(), made timestamptz NOT NULL DEFAULT now());
+INSERT INTO rotapass.server DEFAULT VALUES;
+
 -- One row per kind of shared data; its revision goes up with every change.
 CREATE TABLE rotapass.revisions (
   kind text PRIMARY KEY CHECK (kind IN ('names', 'schedules', 'limits')),
@@ -134,7 +138,7 @@ CREATE TRIGGER tell AFTER INSERT ON rotapass.turns FOR EACH ROW EXECUTE FUNCTION
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA rotapass TO rotapass_owner;
 GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA rotapass TO rotapass_owner;
-GRANT SELECT ON rotapass.schema_version, rotapass.revisions, rotapass.user_names, rotapass.schedules,
+GRANT SELECT ON rotapass.schema_version, rotapass.server, rotapass.revisions, rotapass.user_names, rotapass.schedules,
   rotapass.schedule_turns, rotapass.limits, rotapass.computers, rotapass.turns, rotapass.cycles, rotapass.commands
   TO rotapass_computer;
 GRANT INSERT ON rotapass.computers, rotapass.turns, rotapass.cycles TO rotapass_computer;

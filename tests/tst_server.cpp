@@ -202,6 +202,27 @@ private slots:
         QCOMPARE(aTold.count(), 0);
     }
 
+    // The same server under another connection string is still the one the computer agreed with: an edit
+    // made meanwhile goes to it, and the local files are not taken for a stranger's.
+    void theServerIsKnownByItselfNotByItsName()
+    {
+        Computer c("c");
+        c.Connect(pg.Conninfo("owner1"));
+        QTRY_VERIFY_WITH_TIMEOUT(c.Online() && c.replaced == 3, kWait);
+        const QString names = Value("SELECT string_agg(name, ',' ORDER BY position) FROM rotapass.user_names");
+        c.Disconnect();
+        std::vector<std::string> edited;
+        QVERIFY(UserFile::LoadNames(c.setup.UserNamesFile(), edited));
+        edited.push_back("Eve");
+        WriteNames(c.setup, edited);
+        c.Connect(pg.Conninfo("owner1") + " connect_timeout=10");
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT string_agg(name, ',' ORDER BY position) FROM rotapass.user_names"), names + ",Eve", kWait);
+        QCOMPARE(FileBytes(c.setup.UserNamesFile()).right(5), QByteArray("Eve\r\n"));
+        WriteNames(c.setup, {edited.begin(), edited.end() - 1});
+        c.link->LocalChanged(SharedKind::Names);
+        QTRY_COMPARE_WITH_TIMEOUT(Value("SELECT string_agg(name, ',' ORDER BY position) FROM rotapass.user_names"), names, kWait);
+    }
+
     // Turns recorded while the server is down go when it is back: none lost, none twice; the server's clock counts.
     void turnsReachTheServerOnceThroughACrash()
     {
