@@ -347,7 +347,7 @@ void TMainWin::MenuLimitsClick()
 
 void TMainWin::MenuComputersClick()
 {
-    if (!Sharing->Link() || !Guard.Allows(tr("open Computers"))) return;
+    if (!Guard.Allows(tr("open Computers")) || !Sharing->Link()) return;
     TComputers dialog(this, *Sharing->Link());
     dialog.exec();
 }

@@ -561,6 +561,7 @@ private slots:
                  {"schedules", "seen password,TAddSchedule", "open Schedules"},
                  {"limits", "seen password,TLimits", "open Limits"},
                  {"server", "seen password,TServer", "open Server"},
+                 {"computers", "seen password", "open Computers"},
                  {"sound", "toggled", "turn Use Sound on"},
                  {"hide", "toggled", "turn Hidden Mode on"},
                  {"warn", "toggled", "turn Warn Before Turn Ends on"},
@@ -596,6 +597,7 @@ private slots:
             if (control == "schedules") u.MenuSched->trigger();
             if (control == "limits") u.MenuLimits->trigger();
             if (control == "server") u.MenuServer->trigger();
+            if (control == "computers") u.MenuComputers->trigger();
             if (control == "sound") u.MenuSound->trigger();
             if (control == "hide") u.MenuHide->trigger();
             if (control == "warn") u.MenuWarn->trigger();
