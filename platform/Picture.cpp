@@ -1,7 +1,9 @@
 #include "platform/Picture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 void Picture::setSource(const QString& file)
 {
@@ -28,7 +30,16 @@ void Picture::paintEvent(QPaintEvent* e)
     if (hasScaledContents()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(room, Shown);
-    } else {
-        painter.drawImage(QStyle::alignedRect(layoutDirection(), alignment(), Shown.size(), room), Shown);
+        return;
+    }
+    // A band at a time in the screen's own format: drawn whole, a palette or 24-bit picture
+    // goes through Qt's generic blend, which starts a pool of threads (and their memory) for it.
+    const QRect at = QStyle::alignedRect(layoutDirection(), alignment(), Shown.size(), room);
+    const QRect dirty = e->rect() & at;
+    const auto format = Shown.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    constexpr int Band = 32;
+    for (int y = dirty.top(); y <= dirty.bottom(); y += Band) {
+        const QRect part(dirty.left(), y, dirty.width(), std::min(Band, dirty.bottom() + 1 - y));
+        painter.drawImage(part.topLeft(), Shown.copy(part.translated(-at.topLeft())).convertToFormat(format));
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Help.h"
 #include "platform/Instance.h"
+#include "platform/Picture.h"
 #include "platform/KeepOwnership.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -70,6 +72,45 @@ class TestPlatform : public QObject {
 private slots:
     void initTestCase() { qputenv("XDG_RUNTIME_DIR", session.path().toLocal8Bit()); }
     void init() { QApplication::setApplicationName("Rotapass 97"); }
+
+    // A picture shows its pixels exactly, and in the 8- and 24-bit formats it keeps them in,
+    // without Qt's generic blend starting threads for it (run first: the pool's idle threads
+    // would hide new ones).
+    void pictureDrawsItsPixelsOnThisThread_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("palette logo") << ":/logo.png";
+        QTest::newRow("palette banner") << ":/banner.png";
+        QTest::newRow("24 bits") << "rgb888";
+    }
+    void pictureDrawsItsPixelsOnThisThread()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        if (file == "rgb888") {
+            QImage image(300, 250, QImage::Format_RGB888);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+            file = dir.filePath("rgb888.png");
+            QVERIFY(image.save(file));
+        }
+        Picture picture;
+        picture.setSource(file);
+        QVERIFY(!picture.Image().isNull());
+        QVERIFY(picture.Image().depth() <= 24);
+        picture.resize(picture.sizeHint() + QSize(10, 10));
+        picture.setAlignment(Qt::AlignCenter);
+        const qsizetype threads = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        QImage shot(picture.size(), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        picture.render(&shot);
+        QCOMPARE(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads);
+        const QImage& image = picture.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (shot.pixel(x + 5, y + 5) != (image.pixel(x, y) | 0xff000000u))
+                    QFAIL(qPrintable(QString("pixel %1,%2 differs").arg(x).arg(y)));
+    }
     void cleanup()
     {
         MsgBoxTesting::Stop();
