@@ -5,6 +5,7 @@
 #include "app/main.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
+#include "platform/FontWarmUp.h"
 #include "platform/MsgBox.h"
 #include "platform/SessionBus.h"
 #include "platform/Translations.h"
@@ -40,7 +41,9 @@ int RunProgram(int& argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     ChooseDisplayPlatform();
     KeepBusUnlaunched();
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.Wait();
     LoadTranslations(app);
     // Before the first widget, which sets up accessibility.
     UseAnnouncedAccessibilityBus();

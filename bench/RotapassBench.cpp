@@ -129,7 +129,8 @@ void WriteRecords(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
-    const int runs = 15;
+    // More runs (bench/run.sh 41) narrow the figures on a busy machine.
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", config.path().toLocal8Bit().constData(), 1);
@@ -147,7 +148,7 @@ int main(int argc, char** argv)
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> appShow, appShown, appRss, bareShow, bareShown, bareRss, splashRss;
+    std::vector<double> appShow, appShown, appRss, bareShow, bareShown, bareRss, splashRss, pairedShow;
     Measure(x, BARE_WINDOW_EXE); // warm the file cache for both
     Measure(x, ROTAPASS_EXE);
     for (int i = 0; i < runs; ++i) {
@@ -157,6 +158,7 @@ int main(int argc, char** argv)
         bareShow.push_back(bare.showMs), bareShown.push_back(bare.shownMiB), bareRss.push_back(bare.peakMiB);
         splashRss.push_back(splash.peakMiB);
         appShow.push_back(app.showMs), appShown.push_back(app.shownMiB), appRss.push_back(app.peakMiB);
+        pairedShow.push_back(app.showMs / bare.showMs);
     }
     xcb_disconnect(x);
 
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
     std::printf("  ratio           %7.2f x    %6.2f x     %6.2f x\n", as / bs, aw / bw, ar / br);
     // 400 ms on, the program has two windows up: the yardstick then is the bare window under a
     // blank dialog of the splash's size, so that the splash's pixels are not counted as overhead.
+    // Runs side by side share the machine's moment, so their ratio drifts less than the medians'.
+    std::printf("  start-up, median of each run's ratio to the bare window run beside it: %.2f x\n", Median(pairedShow));
     std::printf("  bare window under a blank 640x480 dialog, peak RSS 400 ms on:  %6.1f MiB\n", sr);
     std::printf("  ratio to it (target <= 1.05 each: start-up, RSS at first map, RSS 400 ms on):\n"
                 "                  %7.2f x    %6.2f x     %6.2f x\n", as / bs, aw / bw, ar / sr);

@@ -3,6 +3,7 @@
 #include "platform/AnsiValidator.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/ErrorReport.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Help.h"
 #include "platform/Instance.h"
 #include "platform/Picture.h"
@@ -65,6 +66,8 @@ protected:
 };
 }
 
+extern char** environ;
+
 class TestPlatform : public QObject {
     Q_OBJECT
     QTemporaryDir session;
@@ -115,6 +118,28 @@ private slots:
     {
         MsgBoxTesting::Stop();
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    // The start's font loading reads the environment while Qt takes DESKTOP_STARTUP_ID out of
+    // it: the id stays as it was, moved to the end, so that its removal moves no other entry.
+    void fontWarmUpLeavesTheStartupIdLast()
+    {
+        qputenv("DESKTOP_STARTUP_ID", "launcher-42_TIME0");
+        qputenv("ROTAPASS_AFTER_IT", "1");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("DESKTOP_STARTUP_ID");
+            qunsetenv("ROTAPASS_AFTER_IT");
+        });
+        const auto last = [] {
+            char** entry = environ;
+            while (entry[1]) ++entry;
+            return QByteArray(*entry);
+        };
+        QCOMPARE(last(), QByteArray("ROTAPASS_AFTER_IT=1"));
+        FontWarmUp fonts;
+        QCOMPARE(last(), QByteArray("DESKTOP_STARTUP_ID=launcher-42_TIME0"));
+        fonts.Wait();
+        QCOMPARE(qgetenv("ROTAPASS_AFTER_IT"), QByteArray("1"));
     }
 
     void appDirRule_data()
