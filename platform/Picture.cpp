@@ -32,14 +32,17 @@ void Picture::paintEvent(QPaintEvent* e)
         painter.drawImage(room, Shown);
         return;
     }
-    // A band at a time in the screen's own format: drawn whole, a palette or 24-bit picture
+    // A few rows at a time in the screen's own format: drawn whole, a palette or 24-bit picture
     // goes through Qt's generic blend, which starts a pool of threads (and their memory) for it.
     const QRect at = QStyle::alignedRect(layoutDirection(), alignment(), Shown.size(), room);
     const QRect dirty = e->rect() & at;
     const auto format = Shown.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    constexpr int Band = 32;
+    constexpr int Band = 16;
     for (int y = dirty.top(); y <= dirty.bottom(); y += Band) {
-        const QRect part(dirty.left(), y, dirty.width(), std::min(Band, dirty.bottom() + 1 - y));
-        painter.drawImage(part.topLeft(), Shown.copy(part.translated(-at.topLeft())).convertToFormat(format));
+        const int row = y - at.top(), rows = std::min(Band, dirty.bottom() + 1 - y);
+        // The rows themselves, not a copy of them; the painter clips to what needs drawing.
+        QImage band(Shown.constScanLine(row), Shown.width(), rows, Shown.bytesPerLine(), Shown.format());
+        band.setColorTable(Shown.colorTable());
+        painter.drawImage(QPoint(at.left(), y), band.convertToFormat(format));
     }
 }
