@@ -1397,8 +1397,8 @@ private slots:
         const int changes = other.ActiveChanges;
         X11::SendToRoot(other.Id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0}); // as a pager asks
         QTRY_VERIFY((other.Count(), other.ActiveChanges > changes)); // the window manager took it
-        // GNOME's window managers with two monitors now and then give the focus back only after about 5 s.
-        QTRY_VERIFY2_WITH_TIMEOUT(focusBack(), qPrintable(focusSeen()), 15000);
+        // GNOME's window managers now and then give the focus back only after 5 or 15 s, under load.
+        QTRY_VERIFY2_WITH_TIMEOUT(focusBack(), qPrintable(focusSeen()), 45000);
 
         // Past the grace, Ok answers; the covers go, and the other program takes input again.
         WaitPastGrace(*notice);
