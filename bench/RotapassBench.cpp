@@ -169,10 +169,10 @@ int main(int argc, char** argv)
     std::printf("  bare Qt window  %7.1f ms   %6.1f MiB   %6.1f MiB\n", bs, bw, br);
     std::printf("  Rotapass 97     %7.1f ms   %6.1f MiB   %6.1f MiB\n", as, aw, ar);
     std::printf("  ratio           %7.2f x    %6.2f x     %6.2f x\n", as / bs, aw / bw, ar / br);
-    // 400 ms on, the program has two windows up: the yardstick then is the bare window under a
-    // blank dialog of the splash's size, so that the splash's pixels are not counted as overhead.
     // Runs side by side share the machine's moment, so their ratio drifts less than the medians'.
     std::printf("  start-up, median of each run's ratio to the bare window run beside it: %.2f x\n", Median(pairedShow));
+    // 400 ms on, the program has two windows up: the yardstick then is the bare window under a
+    // blank dialog of the splash's size, so that the splash's pixels are not counted as overhead.
     std::printf("  bare window under a blank 640x480 dialog, peak RSS 400 ms on:  %6.1f MiB\n", sr);
     std::printf("  ratio to it (target <= 1.05 each: start-up, RSS at first map, RSS 400 ms on):\n"
                 "                  %7.2f x    %6.2f x     %6.2f x\n", as / bs, aw / bw, ar / sr);
